@@ -1,0 +1,25 @@
+set(VANDREL_DOWNLOADS ${CMAKE_SOURCE_DIR}/.downloads CACHE PATH "Where fetched packages are kept between builds")
+
+# Fetches one pinned npm package, checks it, unpacks the given FILES of it and sets `result` to their root.
+function(vandrel_npm_package result package sha256)
+  cmake_parse_arguments(arg "" "" FILES ${ARGN})
+  set(directory ${VANDREL_DOWNLOADS}/${sha256})
+  set(${result} ${directory}/package PARENT_SCOPE)
+  file(LOCK ${VANDREL_DOWNLOADS} DIRECTORY GUARD FUNCTION)
+  if(EXISTS ${directory}/complete)
+    return()
+  endif()
+
+  message(STATUS "Fetching ${package}")
+  file(MAKE_DIRECTORY ${directory})
+  execute_process(COMMAND npm pack --silent ${package} WORKING_DIRECTORY ${directory}
+    OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(SHA256 ${directory}/${archive} actual)
+  if(NOT actual STREQUAL sha256)
+    message(FATAL_ERROR "${package} has the checksum ${actual}, not ${sha256}")
+  endif()
+  list(TRANSFORM arg_FILES PREPEND package/)
+  file(ARCHIVE_EXTRACT INPUT ${directory}/${archive} DESTINATION ${directory} PATTERNS ${arg_FILES})
+  file(REMOVE ${directory}/${archive})
+  file(TOUCH ${directory}/complete)
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Writes one line, formatted as by printf, to the log: standard error unless a sink is set.
+[[gnu::format(printf, 1, 2)]] void log(const char* format, ...);
+
+/// Sends log lines to `sink`; null restores standard error.
+void setLogSink(std::function<void(std::string_view)> sink);
+
+/// Notes that the game asked for a frame, strip, font, particle or audio file that is not there.
+void reportMissing(std::string_view name);
+
+/// The names reported missing since the last call, each once.
+std::vector<std::string> takeMissing();
+
+}  // namespace engine

@@ -19,6 +19,9 @@ const std::filesystem::path& writableDirectory();
 std::optional<std::filesystem::path> locate(const std::string& name);
 bool exists(const std::string& name);
 
+/// Like `exists`, for a file that ought to be there: an absent one is reported missing.
+bool require(const std::string& name);
+
 /// All bytes of the file that `locate` finds; nothing when it is absent or unreadable.
 std::optional<std::string> read(const std::string& name);
 

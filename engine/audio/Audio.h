@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+namespace engine {
+
+class AudioBackend;
+class AudioEngine;
+class SilentAudio;
+class SoundPlayer;
+
+SoundPlayer& soundPlayer();
+AudioEngine& audioEngine();
+
+/// Stops and forgets all audio, and starts afresh on `backend`. Until this is called, audio is silent.
+void setAudioBackend(std::unique_ptr<AudioBackend> backend);
+
+/// Starts afresh on a silent backend, which lives until the backend is next replaced.
+SilentAudio& useSilentAudio();
+
+/// The audio's share of a frame. Finish callbacks are made from here.
+void updateAudio(float dt);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+class Database;
+
+/// Saves all the writes made during its life, or none of them:
+///
+///     const Transaction transaction;
+///     infoDao.update(*info);
+///     motimonoDao.insert(bought);
+///
+/// It commits when it goes out of scope, unless a write failed or an exception is on its way out. One made inside
+/// another joins the outer one. Records in memory are never rolled back.
+class Transaction {
+public:
+    Transaction();
+    ~Transaction();
+
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    std::shared_ptr<Database> db_;
+    int exceptionsAtStart_;
+};

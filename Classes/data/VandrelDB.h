@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+class Database;
+
+/// The save cannot be used for now, and has lost nothing. The message is meant for the player.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Opens the save at start-up.
+class VandrelDB {
+public:
+    static constexpr int version = 4;
+
+    /// Opens, seeds or upgrades "vandrel2.db" and hands it to `BaseData::dbHandle`. The device identifier must exist.
+    /// An unreadable file is set aside for a fresh game; any other failure throws `SaveError`.
+    void onCreate();
+
+private:
+    void open();
+    bool isReadable();
+    void setAside();
+    void checkWritable();
+    bool hasProgress();
+    void seed();
+    void onUpgrade(int oldVersion);
+    void execSQL(const std::string& sql);
+
+    std::shared_ptr<Database> db;
+    std::string path;
+};

@@ -82,3 +82,6 @@ enum class CharacterId {
 
 /// The arenas (Togijo) and the two story battles against the witch (Majo). They take the place of a stage number.
 enum class TogijoMode { Togijo = 1, Togijo2, Majo1, Majo2, Togijo3 };
+
+/// The lord's own town, the Empire's and Heaven's. Each has its shops and its arena.
+enum class Town { Town1, Town2, Town3 };

@@ -19,6 +19,12 @@ public:
     /// data-access object is left.
     static void reset();
 
+    Town town() const { return town2 ? Town::Town2 : town3 ? Town::Town3 : Town::Town1; }
+    void setTown(Town town) {
+        town2 = town == Town::Town2;
+        town3 = town == Town::Town3;
+    }
+
     int selectedStage = 0;  ///< a stage number, or a `TogijoMode` while `togijoBattle` is set
     StageRank selectedRank = StageRank::Rank1;
     bool inputLock = false;  ///< during a wipe or the tutorial's dialogue

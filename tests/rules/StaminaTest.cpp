@@ -1,0 +1,66 @@
+#include <cstdlib>
+#include <ctime>
+
+#include <gtest/gtest.h>
+
+#include "Classes/data/Records.h"
+#include "Classes/rules/Stamina.h"
+
+namespace {
+
+using rules::StaminaWait;
+
+constexpr int max = 60;
+constexpr std::int64_t noon = 1719828000;  // 1 July 2024, 12:00:00 in the zone below: summer time
+
+class StaminaTest : public testing::Test {
+protected:
+    StaminaTest() { setZone("CET-1CEST,M3.5.0,M10.5.0/3"); }
+    ~StaminaTest() override { setZone(savedZone_ ? savedZone_->c_str() : nullptr); }
+
+private:
+    static void setZone(const char* zone) {
+        zone ? setenv("TZ", zone, 1) : unsetenv("TZ");
+        tzset();
+    }
+
+    std::optional<std::string> savedZone_ =
+        std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+};
+
+TEST_F(StaminaTest, RegeneratesOnePointAMinute) {
+    const struct {
+        const char* what;
+        int points;
+        const char* stamp;
+        int secondsAfterNoon;
+        int pointsAfter;
+        const char* stampAfter;
+        std::optional<StaminaWait> wait;
+    } cases[] = {
+        {"just started", 50, "2024/07/01 12:00:00", 0, 50, "2024/07/01 12:00:00", StaminaWait{9, 60}},
+        {"a new save's dashes", 50, "2024-07-01 12:00:00", 20, 50, "2024-07-01 12:00:00", StaminaWait{9, 40}},
+        {"on the minute", 50, "2024/07/01 12:00:00", 60, 51, "2024/07/01 12:01:00", StaminaWait{9, 0}},
+        {"odd seconds carry over", 50, "2024/07/01 12:00:04", 182, 52, "2024/07/01 12:03:-56", StaminaWait{7, 2}},
+        {"negative seconds", 52, "2024/07/01 12:03:-56", 184, 53, "2024/07/01 12:03:04", StaminaWait{7, 0}},
+        {"clock put back", 50, "2024/07/01 13:00:00", 5, 50, "2024/07/01 12:00:05", StaminaWait{9, 60}},
+        {"stops at the maximum", 50, "2024/06/01 12:00:00", 0, max, "2024/07/01 12:00:00", std::nullopt},
+        {"full", max, "2024/06/01 12:00:00", 0, max, "2024/06/01 12:00:00", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Info info{.kodoP = c.points, .timestamp = c.stamp};
+        EXPECT_EQ(rules::regenerateStamina(info, max, noon + c.secondsAfterNoon), c.wait);
+        EXPECT_EQ(info.kodoP, c.pointsAfter);
+        EXPECT_EQ(info.timestamp, c.stampAfter);
+    }
+}
+
+TEST_F(StaminaTest, RepairsATimestampThatDoesNotParse) {
+    Info info{.kodoP = 1, .timestamp = "?"};
+    rules::regenerateStamina(info, max, noon);
+    EXPECT_EQ(info.kodoP, max);
+    EXPECT_TRUE(info.timestamp.starts_with("2024/07/01 12:00:"));
+}
+
+}  // namespace

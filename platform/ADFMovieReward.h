@@ -18,7 +18,12 @@ public:
     virtual void adClose(const std::string& appId, const std::string& network) = 0;
 };
 
-/// Where rewarded videos come from. It reports to whichever delegate is registered at the time.
+using VideoEvent = void (ADFMovieRewardDelegate::*)(const std::string& appId, const std::string& network);
+
+/// For a source: tells whichever delegate is registered now, if any, how its video is going.
+void reportVideoEvent(const std::string& appId, VideoEvent event, const std::string& network);
+
+/// Where rewarded videos come from.
 class VideoSource {
 public:
     virtual ~VideoSource() = default;

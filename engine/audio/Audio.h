@@ -12,7 +12,7 @@ class SoundPlayer;
 SoundPlayer& soundPlayer();
 AudioEngine& audioEngine();
 
-/// Stops and forgets all audio, and starts afresh on `backend`. Until this is called, audio is silent.
+/// Stops and forgets all audio, and starts afresh on `backend`. With none, as at the start, audio is silent.
 void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 
 /// Starts afresh on a silent backend, which lives until the backend is next replaced.

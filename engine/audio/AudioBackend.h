@@ -1,9 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+inline float clampVolume(float volume) {
+    return std::clamp(volume, 0.f, 1.f);
+}
 
 /// How a file is to be played.
 struct Playback {

@@ -23,7 +23,7 @@ public:
     explicit AudioEngine(AudioBackend& backend) : backend_(backend) {}
 
     /// `noAudio` when the file is missing or cannot be played.
-    AudioId play(const std::string& name, const Playback& playback = {});
+    AudioId play(const std::string& name, Playback playback = {});
     void stop(AudioId id);
     void pause(AudioId id);
     void resume(AudioId id);
@@ -57,6 +57,8 @@ private:
         std::function<void()> onFinish;
     };
 
+    /// False when the file is missing.
+    bool cache(const std::string& name);
     Voice* voiceOf(AudioId id) const;
 
     AudioBackend& backend_;

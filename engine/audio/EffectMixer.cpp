@@ -1,0 +1,103 @@
+#include "engine/audio/EffectMixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr float lowestPitch = 0.1f;
+
+void addClipped(std::int16_t& sum, std::int16_t sample, float gain) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    const int total = sum + static_cast<int>(static_cast<float>(sample) * gain);
+    sum = static_cast<std::int16_t>(std::clamp<int>(total, Limits::min(), Limits::max()));
+}
+
+}  // namespace
+
+/// The device's thread changes nothing but the cursor, so the main thread locks only to write, and to read that.
+class EffectMixer::MixedVoice : public Voice {
+public:
+    MixedVoice(EffectMixer& mixer, std::shared_ptr<Clip> clip, const Playback& playback)
+        : mixer_(mixer), clip_(std::move(clip)), playback_(playback) {
+        const std::lock_guard lock(mixer_.mutex_);
+        mixer_.voices_.push_back(this);
+    }
+
+    ~MixedVoice() override {
+        const std::lock_guard lock(mixer_.mutex_);
+        std::erase(mixer_.voices_, this);
+    }
+
+    bool finished() const override {
+        const std::lock_guard lock(mixer_.mutex_);
+        return frames_ && (frames_->empty() || (!playback_.loop && cursor_ >= length()));
+    }
+
+    bool paused() const override { return paused_; }
+    void setPaused(bool paused) override { write(paused_, paused); }
+    void setVolume(float volume) override { write(playback_.volume, volume); }
+    float duration() const override { return static_cast<float>(clip_->frames().size()) / framesPerSecond; }
+    void seek(float position) override { write(cursor_, static_cast<double>(position) * framesPerSecond); }
+
+    float position() const override {
+        const std::lock_guard lock(mixer_.mutex_);
+        return static_cast<float>(cursor_ / framesPerSecond);
+    }
+
+    void start() {
+        if (!frames_) write(frames_, std::optional(clip_->frames()));
+    }
+
+    /// The mixer's lock is held.
+    void mixInto(std::span<Frame> stream) {
+        if (paused_ || !frames_ || frames_->empty()) return;
+        const float leftGain = playback_.volume * clampVolume(1 - playback_.pan);
+        const float rightGain = playback_.volume * clampVolume(1 + playback_.pan);
+        for (Frame& sum : stream) {
+            if (cursor_ >= length()) {
+                if (!playback_.loop) return;
+                cursor_ = std::fmod(cursor_, length());
+            }
+            const Frame& frame = (*frames_)[static_cast<std::size_t>(cursor_)];
+            addClipped(sum.left, frame.left, leftGain);
+            addClipped(sum.right, frame.right, rightGain);
+            cursor_ += std::max(lowestPitch, playback_.pitch);
+        }
+    }
+
+private:
+    double length() const { return static_cast<double>(frames_->size()); }
+
+    template <typename Value>
+    void write(Value& member, const Value& value) {
+        const std::lock_guard lock(mixer_.mutex_);
+        member = value;
+    }
+
+    EffectMixer& mixer_;
+    std::shared_ptr<Clip> clip_;
+    Playback playback_;
+    std::optional<std::span<const Frame>> frames_;  ///< Nothing until the voice is started.
+    double cursor_ = 0;                             ///< In frames of the clip.
+    bool paused_ = false;
+};
+
+std::unique_ptr<Voice> EffectMixer::play(std::shared_ptr<Clip> clip, const Playback& playback) {
+    return std::make_unique<MixedVoice>(*this, std::move(clip), playback);
+}
+
+void EffectMixer::startVoices() {
+    for (MixedVoice* voice : voices_) voice->start();
+}
+
+void EffectMixer::mixInto(std::span<Frame> stream) {
+    const std::lock_guard lock(mutex_);
+    for (MixedVoice* voice : voices_) voice->mixInto(stream);
+}
+
+}  // namespace engine

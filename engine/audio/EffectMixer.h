@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace engine {
+
+/// Adds any number of effects to a stream of sound. Voices are driven from the main thread while the device's thread
+/// calls `mixInto`.
+class EffectMixer {
+public:
+    static constexpr int framesPerSecond = 44100;
+
+    struct Frame {
+        std::int16_t left;
+        std::int16_t right;
+    };
+
+    /// A file's sound, decoded when it is first needed. Main thread only; the frames never change once decoded.
+    class Clip {
+    public:
+        virtual ~Clip() = default;
+        virtual std::span<const Frame> frames() = 0;
+    };
+
+    /// The voice holds on to `clip`, and is heard from the next `startVoices` on.
+    std::unique_ptr<Voice> play(std::shared_ptr<Clip> clip, const Playback& playback);
+
+    /// Starts the new voices. One that was stopped before this never cost a decoding.
+    void startVoices();
+
+    void mixInto(std::span<Frame> stream);
+
+private:
+    class MixedVoice;
+
+    std::mutex mutex_;
+    std::vector<MixedVoice*> voices_;
+};
+
+}  // namespace engine

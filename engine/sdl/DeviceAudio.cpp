@@ -1,0 +1,140 @@
+#include "engine/sdl/DeviceAudio.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <utility>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/EffectMixer.h"
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+
+namespace engine {
+namespace {
+
+using Frame = EffectMixer::Frame;
+using MusicHandle = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+using ChunkHandle = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+constexpr int stereo = 2;
+constexpr int bufferFrames = 1024;
+
+std::string pathOf(const std::string& name) {
+    return files::locate(name).value_or(name);
+}
+
+void logUnplayable(const std::string& name) {
+    log("cannot play %s: %s", name.c_str(), Mix_GetError());
+}
+
+class MusicVoice final : public Voice {
+public:
+    explicit MusicVoice(MusicHandle music) : music_(std::move(music)) {}
+
+    bool start(const Playback& playback) {
+        setVolume(playback.volume);
+        return Mix_PlayMusic(music_.get(), playback.loop ? -1 : 0) == 0;
+    }
+
+    bool finished() const override { return Mix_PlayingMusic() == 0; }
+    bool paused() const override { return Mix_PausedMusic() != 0; }
+    void setPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+    void setVolume(float volume) override { Mix_VolumeMusic(static_cast<int>(std::lround(volume * MIX_MAX_VOLUME))); }
+    float duration() const override { return static_cast<float>(Mix_MusicDuration(music_.get())); }
+    float position() const override { return static_cast<float>(Mix_GetMusicPosition(music_.get())); }
+    void seek(float position) override { Mix_SetMusicPosition(position); }
+
+private:
+    MusicHandle music_;
+};
+
+class FileClip : public EffectMixer::Clip {
+public:
+    explicit FileClip(std::string name) : name_(std::move(name)) {}
+
+    std::span<const Frame> frames() override {
+        if (!std::exchange(decoded_, true)) {
+            chunk_.reset(Mix_LoadWAV(pathOf(name_).c_str()));
+            if (!chunk_) logUnplayable(name_);
+        }
+        if (!chunk_) return {};
+        return {reinterpret_cast<const Frame*>(chunk_->abuf), chunk_->alen / sizeof(Frame)};
+    }
+
+private:
+    std::string name_;
+    ChunkHandle chunk_{nullptr, Mix_FreeChunk};
+    bool decoded_ = false;
+};
+
+/// SDL_mixer decodes the files and streams the music. Effects are mixed here, because its channels can neither seek
+/// nor tell their position.
+class DeviceAudio : public AudioBackend {
+public:
+    DeviceAudio() { Mix_SetPostMix(mixEffects, &effects_); }
+
+    ~DeviceAudio() override {
+        Mix_SetPostMix(nullptr, nullptr);
+        clips_.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    std::unique_ptr<Voice> playMusic(const std::string& name, const Playback& playback) override {
+        if (MusicHandle music{Mix_LoadMUS(pathOf(name).c_str()), Mix_FreeMusic}) {
+            auto voice = std::make_unique<MusicVoice>(std::move(music));
+            if (voice->start(playback)) return voice;
+        }
+        logUnplayable(name);
+        return nullptr;
+    }
+
+    std::unique_ptr<Voice> playEffect(const std::string& name, const Playback& playback) override {
+        return effects_.play(clipOf(name), playback);
+    }
+
+    void preload(const std::string& name) override { toDecode_.push_back(clipOf(name)); }
+    void unload(const std::string& name) override { clips_.erase(name); }
+
+    /// A scene preloads dozens of effects. Decoding one a frame keeps that out of the wait for its first picture.
+    void update(float) override {
+        effects_.startVoices();
+        if (toDecode_.empty()) return;
+        if (const auto clip = toDecode_.front().lock()) clip->frames();
+        toDecode_.pop_front();
+    }
+
+private:
+    static void mixEffects(void* mixer, Uint8* stream, int bytes) {
+        static_cast<EffectMixer*>(mixer)->mixInto({reinterpret_cast<Frame*>(stream), bytes / sizeof(Frame)});
+    }
+
+    std::shared_ptr<FileClip> clipOf(const std::string& name) {
+        std::shared_ptr<FileClip>& clip = clips_[name];
+        if (!clip) clip = std::make_shared<FileClip>(name);
+        return clip;
+    }
+
+    EffectMixer effects_;
+    std::map<std::string, std::shared_ptr<FileClip>> clips_;
+    std::deque<std::weak_ptr<FileClip>> toDecode_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> openDeviceAudio() {
+    constexpr int exactFormat = 0;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+        Mix_OpenAudioDevice(EffectMixer::framesPerSecond, AUDIO_S16SYS, stereo, bufferFrames, nullptr, exactFormat) == 0) {
+        return std::make_unique<DeviceAudio>();
+    }
+    log("no sound device, so the game is silent: %s", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+}  // namespace engine

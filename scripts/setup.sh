@@ -1,0 +1,63 @@
+# shellcheck shell=bash
+# What the scripts share. Sourcing it moves to the project's root; no function repeats work that is already done.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+jobs=${VANDREL_JOBS:-$(nproc)}
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# Installs those of the given packages that are missing.
+install_packages() {
+    local package missing=() as_root=()
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: going on as if you had your system's equivalents of $*" >&2
+        return
+    fi
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null || fail "Run this as root, then try again: apt-get install ${missing[*]}"
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+}
+
+install_dependencies() {
+    local packages
+    mapfile -t packages < <(sed 's/#.*//' scripts/packages.txt | xargs -n 1)
+    # npm only fetches two archives, so one from anywhere will do.
+    command -v npm >/dev/null || packages+=(npm)
+    install_packages "${packages[@]}"
+}
+
+# configure DIRECTORY [CMAKE_OPTION...]
+configure() {
+    local directory=$1
+    shift
+    [[ -f $directory/build.ninja ]] || cmake -S . -B "$directory" -G Ninja "$@"
+}
+
+# build DIRECTORY [TARGET...]
+build() {
+    local directory=$1
+    shift
+    ninja -C "$directory" -j "$jobs" "$@"
+}
+
+# run_tests DIRECTORY [CTEST_OPTION...]
+run_tests() {
+    local directory=$1
+    shift
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+        ctest --test-dir "$directory" -j "$jobs" --output-on-failure --no-tests=error "$@"
+}

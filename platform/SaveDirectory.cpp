@@ -1,0 +1,53 @@
+#include "platform/SaveDirectory.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include <sys/file.h>
+
+#include "engine/files/Files.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pathFromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+[[noreturn]] void refuse(const fs::path& directory, std::error_code reason) {
+    throw std::runtime_error("cannot save in " + directory.string() + " (" + reason.message() +
+                             "): choose another place with --save DIR");
+}
+
+const fs::path& created(const fs::path& directory) {
+    std::error_code error;
+    fs::create_directories(directory, error);
+    if (error) refuse(directory, error);
+    return directory;
+}
+
+}  // namespace
+
+fs::path defaultSaveDirectory() {
+    // XDG has a relative path count as none.
+    fs::path data = pathFromEnvironment("XDG_DATA_HOME");
+    if (!data.is_absolute()) data = pathFromEnvironment("HOME") / ".local/share";
+    if (!data.is_absolute()) throw std::runtime_error("HOME is not set: say where to save with --save DIR");
+    return data / "vandrel2";
+}
+
+SaveDirectory::SaveDirectory(const fs::path& directory) : lock_(created(directory) / "lock", O_RDWR | O_CREAT) {
+    if (!lock_ || ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK) refuse(directory, {errno, std::generic_category()});
+        throw std::runtime_error("another copy of the game is using " + directory.string() +
+                                 ": close it, or choose another place with --save DIR");
+    }
+    engine::files::setWritableDirectory(fs::absolute(directory));
+}
+
+}  // namespace platform

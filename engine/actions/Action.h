@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+namespace engine {
+
+class Node;
+struct Job;
+
+/// Something that a node does over time. See Actions.h for the ready-made ones.
+class Action {
+public:
+    /// Once the action is over: the seconds that it did not need, which the next one in a sequence gets.
+    using Leftover = std::optional<float>;
+
+    virtual ~Action() = default;
+
+    /// Comes right before the first `advance`, and again before each repetition.
+    virtual void start(Node&) {}
+    virtual Leftover advance(Job& job, float seconds) = 0;
+};
+
+using ActionPtr = std::unique_ptr<Action>;
+
+/// Bends the progress of a tween. See namespace `ease`.
+struct Ease {
+    float (*curve)(float progress, float rate) = nullptr;
+    float rate = 1;
+
+    float operator()(float progress) const { return curve ? curve(progress, rate) : progress; }
+};
+
+/// An action that changes something steadily over a fixed time.
+class Tween : public Action {
+public:
+    explicit Tween(float duration) : duration_(duration) {}
+
+    float duration() const { return duration_; }
+    void setEase(Ease ease) { ease_ = ease; }
+
+    void start(Node& target) final;
+    Leftover advance(Job& job, float seconds) final;
+
+    /// Reads the values that the change starts from.
+    virtual void startWithTarget(Node&) {}
+    /// Applies the eased progress, from 0 to exactly 1.
+    virtual void update(Node&, float /*progress*/) {}
+    /// Follows the last `update`. A tween that is discarded before its end does not get this call.
+    virtual void stop(Node&) {}
+
+private:
+    float duration_;
+    double elapsed_ = 0;
+    Ease ease_;
+};
+
+using TweenPtr = std::unique_ptr<Tween>;
+
+}  // namespace engine

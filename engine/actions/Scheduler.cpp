@@ -1,0 +1,74 @@
+#include "engine/actions/Scheduler.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+bool Job::mayGoOn() const {
+    if (!target || target->paused_ || (kind == Kind::Action && target->actionsHeld_)) return false;
+    return target->plane_ == Plane::Overlay || (target->plane_ == Plane::Scene && !scheduler.sceneHalted());
+}
+
+std::vector<Ref<Node>> Scheduler::pauseAllActions() {
+    std::vector<Ref<Node>> paused;
+    for (const auto& job : actions_) {
+        Node* target = job->target;
+        if (!target || target->plane_ != Plane::Scene || target->paused_ || target->actionsHeld_) continue;
+        target->actionsHeld_ = true;
+        paused.emplace_back(target);
+    }
+    return paused;
+}
+
+void Scheduler::resumeActions(const std::vector<Ref<Node>>& targets) {
+    for (Node* target : targets) target->resumeActions();
+}
+
+Job* Scheduler::add(Node& target, Job::Kind kind, ActionPtr action) {
+    Queue& queue = kind == Job::Kind::Action ? actions_ : timers_;
+    return queue.emplace_back(std::make_unique<Job>(Job{&target, std::move(action), *this, kind})).get();
+}
+
+void Scheduler::step(float seconds) {
+    // What is started during this frame begins with the next one.
+    const std::size_t timerCount = timers_.size();
+    advance(actions_, actions_.size(), seconds);
+    advance(timers_, timerCount, seconds);
+    FrameListener::offer([&](const FrameListener& listener) {
+        if (!sceneHalted_) listener.stepped(seconds);
+        return false;
+    });
+}
+
+void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Job& job = *queue[i];
+        if (!job.mayGoOn()) continue;
+        const Ref<Node> target = job.target;  // A callback may let go of its own node.
+        if (!std::exchange(job.started, true)) job.action->start(*target);
+        if (job.action->advance(job, seconds) && job.target) target->endJob(job);
+    }
+}
+
+void Scheduler::sweep() {
+    for (Queue* queue : {&actions_, &timers_}) {
+        // Freeing an action can free nodes, which stop further jobs: do that apart from closing up the queue.
+        for (std::size_t i = 0; i < queue->size(); ++i) {
+            if (Job& job = *(*queue)[i]; !job.target) job.action.reset();
+        }
+        std::erase_if(*queue, [](const auto& job) { return !job->action; });
+    }
+}
+
+void Scheduler::clear() {
+    while (!actions_.empty() || !timers_.empty()) {
+        for (const Queue* queue : {&actions_, &timers_}) {
+            for (const auto& job : *queue) {
+                if (job->target) job->target->endJob(*job);
+            }
+        }
+        sweep();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/actions/Action.h"
+#include "engine/base/Listener.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Scheduler;
+
+/// Sums of frame times fall a hair short of the round durations that they stand for.
+inline constexpr float timeTolerance = 1e-5f;
+
+/// An action or timer that a node was given.
+struct Job {
+    /// Timers are the per-frame updates and interval callbacks. They go on while all actions are paused.
+    enum class Kind { Action, Timer };
+
+    /// Null once the job is over or was stopped.
+    Node* target;
+    ActionPtr action;
+    const Scheduler& scheduler;
+    Kind kind;
+    bool started = false;
+
+    /// False once a callback has stopped the job, paused its node or asked for another scene.
+    bool mayGoOn() const;
+};
+
+/// Hears every frame of the running scene's time, for what is not a node.
+struct FrameListener : Listener<FrameListener> {
+    explicit FrameListener(std::function<void(float seconds)> onFrame) : stepped(std::move(onFrame)) {}
+
+    std::function<void(float seconds)> stepped;
+};
+
+/// Advances the actions and then the timers of all nodes, each in the order in which they were started.
+class Scheduler {
+public:
+    /// Pauses the actions of every node that has some running, and returns just those nodes. Actions that other
+    /// nodes get later still run.
+    std::vector<Ref<Node>> pauseAllActions();
+    void resumeActions(const std::vector<Ref<Node>>& targets);
+
+    /// While the scene is halted only the overlay's jobs advance.
+    void setSceneHalted(bool halted) { sceneHalted_ = halted; }
+    bool sceneHalted() const { return sceneHalted_; }
+
+    Job* add(Node& target, Job::Kind kind, ActionPtr action);
+    void step(float seconds);
+    /// Frees the jobs that are over, and all that their callbacks hold.
+    void sweep();
+    /// Stops and frees every job.
+    void clear();
+
+private:
+    using Queue = std::vector<std::unique_ptr<Job>>;
+
+    static void advance(Queue& queue, std::size_t count, float seconds);
+
+    Queue actions_;
+    Queue timers_;
+    bool sceneHalted_ = false;
+};
+
+}  // namespace engine

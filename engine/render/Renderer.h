@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/files/Image.h"
+
+namespace engine {
+
+class DeviceTexture;
+class DrawList;
+
+/// Bits per channel and buffer of the drawing surface.
+struct SurfaceAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 0;
+    int stencil = 0;
+};
+
+/// The application's window on the world. All of the design area is shown, scaled uniformly, between bars.
+struct View {
+    std::string name;
+    Size designSize;
+    SurfaceAttributes surface;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    /// Null when the device cannot hold the image.
+    virtual std::unique_ptr<DeviceTexture> createTexture(const Image& image) = 0;
+
+    /// Draws the next frame of the view, which `present` then shows.
+    virtual void draw(const DrawList& list) = 0;
+    virtual void present() = 0;
+
+    /// Draws off screen, a pixel to a point, over nothing.
+    virtual Image drawToImage(const DrawList& list, int width, int height) = 0;
+
+    /// Pixels of the window per point of the design area.
+    virtual float pixelScale() const = 0;
+};
+
+using RendererFactory = std::function<std::unique_ptr<Renderer>(const View&)>;
+
+}  // namespace engine

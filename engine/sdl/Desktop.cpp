@@ -1,0 +1,104 @@
+#include "engine/sdl/Desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/Director.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+/// A longer stall (a dragged window, a suspended machine) is not played out.
+constexpr float longestFrame = 0.25f;
+/// How often a minimised game wakes, so that it notices an interrupt.
+constexpr int backgroundWakeMs = 250;
+
+Key keyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return Key::Other;
+    }
+}
+
+void handleWindowEvent(Director& director, const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: return director.enterBackground();
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: return director.enterForeground();
+        case SDL_WINDOWEVENT_FOCUS_LOST: return director.input().cancelTouch();
+        default: return;
+    }
+}
+
+void handleEvent(Director& director, const SDL_Event& event) {
+    // The renderer's logical size has turned mouse positions into points already; only y is still downwards.
+    static Vec2 pointer;
+    const auto pointAt = [&](int x, int y) {
+        return pointer = {static_cast<float>(x), director.view().designSize.height - static_cast<float>(y)};
+    };
+    Input& input = director.input();
+    switch (event.type) {
+        case SDL_QUIT: return director.end();
+        case SDL_WINDOWEVENT: return handleWindowEvent(director, event.window);
+        case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.x, event.motion.y));
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchDown(pointAt(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchUp(pointAt(event.button.x, event.button.y));
+            return;
+        case SDL_MOUSEWHEEL: return input.scroll(pointer, event.wheel.preciseY);
+        case SDL_KEYDOWN: return input.keyDown(keyOf(event.key.keysym.sym));
+        case SDL_KEYUP: return input.keyUp(keyOf(event.key.keysym.sym));
+        case SDL_TEXTINPUT: return input.type(event.text.text);
+        default: return;
+    }
+}
+
+}  // namespace
+
+void pumpEvents(Director& director) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handleEvent(director, event);
+}
+
+void runFrameLoop(Director& director) {
+    Renderer& renderer = director.renderer();
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.frameInterval()));
+    Clock::time_point lastFrame = Clock::now();
+    Clock::time_point due = lastFrame;
+    while (!director.hasEnded()) {
+        const Scene* scene = director.runningScene();
+        pumpEvents(director);
+        if (director.inBackground()) {
+            SDL_WaitEventTimeout(nullptr, backgroundWakeMs);
+            lastFrame = Clock::now();
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        director.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), longestFrame));
+        director.draw();
+        renderer.present();
+        if (director.runningScene() != scene) lastFrame = Clock::now();  // Loading is not the new scene's time.
+
+        due = std::max(due + interval, Clock::now() - interval);
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Application.h"
+
+namespace engine {
+
+// Both renderers throw std::runtime_error, with a line for the player, when there is nothing to draw on.
+
+/// A renderer in a resizable window.
+std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync = true);
+
+/// A renderer that needs no display, and gives the same pixels.
+std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view);
+
+class Director;
+
+/// Hands the window's pending events to the director.
+void pumpEvents(Director& director);
+
+/// Runs a launched application in its window until the window is closed, the process is interrupted or the
+/// application ends itself.
+///
+///     Director director([](const View& view) { return makeWindowRenderer(view, "Title"); });
+///     if (director.launch(application)) runFrameLoop(director);
+void runFrameLoop(Director& director);
+
+}  // namespace engine

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/files/Files.h"
+#include "engine/scene/RenderTexture.h"
+#include "tests/support/EngineStage.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDirectory.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color red{255, 0, 0};
+constexpr Color green{0, 255, 0};
+constexpr Color blue{0, 0, 255};
+constexpr TextureKey key{1, 2, 3, 4};
+
+/// Red and green above blue and white.
+const Image quarters{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+
+/// The pixel at a point, with y upwards.
+Color at(const Image& image, int x, int y) {
+    const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(4 * ((image.height - 1 - y) * image.width + x))];
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+std::string sheetWithFrameAt(int x) {
+    return "<plist><dict><key>frames</key><dict><key>quarters.png</key><dict><key>x</key><integer>" +
+           std::to_string(x) +
+           "</integer><key>y</key><integer>0</integer><key>width</key><integer>2</integer><key>height</key>"
+           "<integer>2</integer><key>scale</key><integer>10</integer></dict></dict></dict></plist>";
+}
+
+struct Drawing : testing::Test, EngineStage {
+    Drawing() : EngineStage({40, 40}) {
+        files::setSearchPaths({directory.path()});
+        files::setWritableDirectory(directory.path());
+        director.textures().setArchiveKey(key);
+        directory.write("good.plist", sheetWithFrameAt(0));
+        directory.write("good.pvr.ccz", encodeTextureArchive(quarters, key));
+        director.frames().addSheet("good.plist", "good.pvr.ccz");
+    }
+
+    Sprite* addQuarters() {
+        auto* sprite = add<Sprite>();
+        sprite->showFrame("quarters.png");
+        sprite->setAnchorPoint({0, 0});
+        return sprite;
+    }
+
+    TempDirectory directory;
+};
+
+TEST_F(Drawing, GlobalZComesFirstAndIsNotInheritedThenLocalZThenArrival) {
+    const auto named = [](Node* parent, const char* name, int z) {
+        const auto node = make<Node>();
+        node->setName(name);
+        parent->addChild(node, z);
+        return node.get();
+    };
+    Node* a = named(scene, "a", 1);
+    Node* b = named(scene, "b", 1);
+    named(scene, "c", 0);
+    named(b, "d", -1);
+    named(b, "e", 0);
+    named(named(scene, "hidden", 0), "below", 0)->getParent()->setVisible(false);
+    b->setGlobalZOrder(-1);
+    scene->addChild(a);
+
+    std::string names;
+    DrawOrder order;
+    for (const Placement& placement : order.arrange(*scene)) names += placement.node->getName();
+    EXPECT_EQ(names, "bcdea");
+}
+
+TEST_F(Drawing, ChildrenArePlacedFromTheParentsCornerAndTurnClockwise) {
+    Node* parent = add();
+    parent->setContentSize({10, 20});
+    parent->setAnchorPoint({0.5f, 0.5f});
+    parent->setPosition(100, 100);
+    parent->setScale(2);
+    parent->setRotation(90);
+    const auto child = make<Node>();
+    parent->addChild(child);
+    const Vec2 corner = child->worldTransform().origin;
+    EXPECT_NEAR(corner.x, 80, 1e-3);
+    EXPECT_NEAR(corner.y, 110, 1e-3);
+}
+
+TEST_F(Drawing, SpritesAreFlippedCroppedBlendedAndClipped) {
+    addQuarters();
+    Sprite* flipped = addQuarters();
+    flipped->setFlippedX(true);
+    flipped->setTextureRect({0, 0, 20, 10});
+    flipped->setPosition(20, 0);
+    Node* window = add();
+    window->setContentSize({10, 10});
+    window->setPosition(0, 30);
+    window->setClipsChildren(true);
+    window->addChild(make<ColorLayer>(blue, 255, Size{40, 40}));
+    Sprite* glow = addQuarters();
+    glow->setBlend(Blend::Additive);
+    glow->setPosition(0, 20);
+
+    const Image image = director.screenshot();
+    EXPECT_EQ(at(image, 5, 15), red);
+    EXPECT_EQ(at(image, 15, 5), white);
+    EXPECT_EQ(at(image, 25, 5), green);
+    EXPECT_EQ(at(image, 25, 15), black);
+    EXPECT_EQ(at(image, 5, 35), (Color{255, 0, 255}));
+    EXPECT_EQ(at(image, 15, 35), green);
+}
+
+TEST_F(Drawing, ANineSliceKeepsItsCorners) {
+    auto* panel = add<NineSlice>(*director.frames().find("quarters.png"));
+    panel->setAnchorPoint({0, 0});
+    panel->setCapInsets({10, 10, 5, 5});
+    panel->setContentSize({40, 40});
+    const Image image = director.screenshot();
+    EXPECT_EQ(at(image, 8, 32), red);
+    EXPECT_EQ(at(image, 12, 32), green);
+    EXPECT_EQ(at(image, 8, 28), blue);
+}
+
+TEST_F(Drawing, ARenderTextureIsASnapshotThatCanBeSaved) {
+    Sprite* source = addQuarters();
+    auto* snapshot = add<RenderTexture>(20, 20);
+    snapshot->capture(*source);
+    snapshot->setPosition(30, 30);
+    source->setColor(black);
+    EXPECT_EQ(at(director.screenshot(), 25, 35), red);
+
+    std::string saved;
+    snapshot->saveToFile("picture.png", [&](const std::string& path) { saved = path; });
+    play(1 / 60.f);
+    const auto picture = decodePng(files::read(saved).value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(at(*picture, 15, 15), green);
+}
+
+TEST_F(Drawing, ABadSheetIsLoggedByNameAndGivesNoFrames) {
+    const std::string archive = encodeTextureArchive(quarters, key);
+    directory.write("cut.pvr.ccz", archive.substr(0, archive.size() / 2));
+    directory.write("foreign.pvr.ccz", encodeTextureArchive(quarters, {4, 3, 2, 1}));
+    directory.write("outside.plist", sheetWithFrameAt(1));
+    directory.write("bare.plist", "<plist><dict/></plist>");
+    const struct {
+        const char *list, *archive, *blamed;
+    } cases[] = {{"good.plist", "cut.pvr.ccz", "cut.pvr.ccz"},
+                 {"good.plist", "foreign.pvr.ccz", "foreign.pvr.ccz"},
+                 {"outside.plist", "good.pvr.ccz", "outside.plist"},
+                 {"bare.plist", "good.pvr.ccz", "bare.plist"}};
+    for (const auto& bad : cases) {
+        const LogCapture log;
+        EXPECT_TRUE(director.frames().addSheet(bad.list, bad.archive).empty());
+        EXPECT_TRUE(log.contains(bad.blamed)) << bad.blamed;
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 std::string getUUID();
 
 /// Asks the host for a new identifier, stores it and returns it. A save keyed under the old one becomes unreadable.
+/// Throws `std::runtime_error` if it cannot be stored.
 std::string getCreateUUID();
 
 /// Creates the identifier unless one is stored.

@@ -16,13 +16,13 @@ using RecordList = std::vector<std::shared_ptr<Record>>;
 template <class Record>
 class Dao {
 public:
+    Dao();
+
     /// The statement's first row. No row gives a record of zeros, and only a statement that cannot be prepared null.
     std::shared_ptr<Record> getEntity(const std::string& sql) const;
     RecordList<Record> getList(const std::string& sql) const;
 
 protected:
-    Dao();
-
     std::shared_ptr<Database> db;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,7 @@ public:
     void onCreate();
 
 private:
+    void startUp();
     void open();
     bool isReadable();
     void setAside();
@@ -30,6 +32,7 @@ private:
     void seed();
     void onUpgrade(int oldVersion);
     void execSQL(const std::string& sql);
+    std::int64_t queryNumber(const std::string& sql);
 
     std::shared_ptr<Database> db;
     std::string path;

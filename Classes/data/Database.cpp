@@ -1,0 +1,119 @@
+#include "Classes/data/Database.h"
+
+#include <string_view>
+
+#include <sqlite3.h>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+/// Long enough to sit out another program's short look at the file.
+constexpr int busyTimeOutMs = 500;
+
+DatabaseError::Cause causeOf(sqlite3* db) {
+    if (sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY) return DatabaseError::Cause::DuplicateKey;
+    const int code = sqlite3_errcode(db);
+    const bool unreadable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+    return unreadable ? DatabaseError::Cause::Unreadable : DatabaseError::Cause::Other;
+}
+
+[[noreturn]] void throwLastError(sqlite3* db) {
+    throw DatabaseError(causeOf(db), sqlite3_errmsg(db));
+}
+
+void check(sqlite3* db, int result) {
+    if (result != SQLITE_OK) throwLastError(db);
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3_stmt* handle) : handle_(handle, sqlite3_finalize) {}
+
+bool Statement::step() {
+    const int result = sqlite3_step(handle_.get());
+    if (result != SQLITE_ROW && result != SQLITE_DONE) throwLastError(sqlite3_db_handle(handle_.get()));
+    return result == SQLITE_ROW;
+}
+
+std::int64_t Statement::integer(int column) const {
+    return sqlite3_column_int64(handle_.get(), column);
+}
+
+std::string Statement::text(int column) const {
+    const unsigned char* bytes = sqlite3_column_text(handle_.get(), column);
+    return {bytes, bytes + sqlite3_column_bytes(handle_.get(), column)};
+}
+
+SqlRow Statement::row() const {
+    SqlRow values(sqlite3_column_count(handle_.get()));
+    for (int column = 0; column < std::ssize(values); ++column) {
+        switch (sqlite3_column_type(handle_.get(), column)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: values[column] = integer(column); break;
+            case SQLITE_FLOAT: values[column] = sqlite3_column_double(handle_.get(), column); break;
+            default: values[column] = text(column); break;
+        }
+    }
+    return values;
+}
+
+Database::Database(const std::string& path, const std::string& passPhrase) : handle_(nullptr, sqlite3_close_v2) {
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open(path.c_str(), &db);
+    handle_.reset(db);  // even a failed open leaves a handle to close
+    check(db, opened);
+    check(db, sqlite3_busy_timeout(db, busyTimeOutMs));
+    check(db, sqlite3_key(db, passPhrase.data(), static_cast<int>(passPhrase.size())));
+}
+
+Statement Database::prepare(const std::string& sql, const std::optional<std::string>& parameter) {
+    sqlite3* db = handle_.get();
+    sqlite3_stmt* handle = nullptr;
+    const char* rest = nullptr;
+    check(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &handle, &rest));
+    Statement statement(handle);
+    if (!handle || std::string_view(rest).find_first_not_of("; \t\r\n") != std::string_view::npos) {
+        throw DatabaseError(DatabaseError::Cause::Other, "expected exactly one statement");
+    }
+    if (parameter) {
+        const int size = static_cast<int>(parameter->size());
+        check(db, sqlite3_bind_text(handle, 1, parameter->data(), size, SQLITE_TRANSIENT));
+    }
+    return statement;
+}
+
+std::vector<SqlRow> Database::query(const std::string& sql) {
+    Statement statement = prepare(sql);
+    std::vector<SqlRow> rows;
+    while (statement.step()) rows.push_back(statement.row());
+    return rows;
+}
+
+void Database::execute(const std::string& sql) {
+    check(handle_.get(), sqlite3_exec(handle_.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Database::write(const std::string& sql, const std::optional<std::string>& parameter) {
+    // After some failures SQLite ends the transaction itself, and a later write would be committed on its own.
+    if (transactionFailed_) return;
+    try {
+        prepare(sql, parameter).step();
+    } catch (const DatabaseError& error) {
+        engine::log("%s", error.what());
+        transactionFailed_ = transactionDepth_ > 0;
+    }
+}
+
+void Database::enterTransaction() {
+    if (++transactionDepth_ == 1) write("begin transaction");
+}
+
+void Database::leaveTransaction(bool keep) {
+    if (!keep) transactionFailed_ = true;
+    if (--transactionDepth_ > 0) return;
+    write("commit transaction");
+    transactionFailed_ = false;
+    const bool uncommitted = sqlite3_get_autocommit(handle_.get()) == 0;
+    if (uncommitted) write("rollback transaction");
+}

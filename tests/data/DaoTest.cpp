@@ -1,0 +1,193 @@
+#include "Classes/data/Daos.h"
+#include "Classes/data/Schema.h"
+#include "Classes/data/Transaction.h"
+#include "tests/data/SaveTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Daos : public OpenSaveTest {
+protected:
+    /// Gives each integer column of the row a value of its own, then has it read, wiped and written back.
+    template <class Record, class Dao>
+    void expectRoundTrip(const Dao& dao, const std::string& where = "") {
+        const std::string& table = tableOf<Record>().name;
+        const auto fill = [&](int value) {
+            for (const auto& column : tableOf<Record>().columns) {
+                if (column.update == Update::Keeps) continue;
+                sql("UPDATE " + table + " SET " + column.name + " = " + std::to_string(value--) + where);
+            }
+        };
+        fill(20);
+        const auto expected = sql("SELECT * FROM " + table);
+        const auto record = dao.getEntity("SELECT * FROM " + table + where);
+        fill(900);
+        dao.update(*record);
+        EXPECT_EQ(sql("SELECT * FROM " + table), expected) << table;
+    }
+};
+
+TEST_F(Daos, WriteBackWhatTheyReadAndTouchNoOtherRow) {
+    expectRoundTrip<Info>(InfoDao());
+    expectRoundTrip<Juel>(JuelDao());
+    expectRoundTrip<Soubi>(SoubiDao());
+    expectRoundTrip<Player>(PlayerDao(), " WHERE ID = 2");
+    expectRoundTrip<Item>(ItemDao(), " WHERE ID = 2");
+    expectRoundTrip<Motimono>(MotimonoDao(), " WHERE ID = 2");
+    expectRoundTrip<Stage>(StageDao(), " WHERE ID = 2");
+}
+
+TEST_F(Daos, InfoKeepsLargeGoldButNotTheCharacterPage) {
+    const InfoDao dao;
+    const auto info = dao.findAll();
+    info->gold = 5'000'000'000;
+    info->eventFlg(15) = EventState::Seen;
+    info->loginTimestamp = "it's";
+    info->playerCount = 7;
+    info->playerId2 = CharacterId::Witch;
+    dao.update(*info);
+
+    const std::vector<SqlRow> expected{{5'000'000'000, -1, 2, "it's", 1, 0}};
+    EXPECT_EQ(sql("SELECT GOLD, EVENT1_FLG, EVENT15_FLG, LOGIN_TIMESTAMP, PLAYER_COUNT, PLAYER_ID2 FROM INFO"),
+              expected);
+    EXPECT_EQ(dao.findAll()->gold, info->gold);
+}
+
+TEST_F(Daos, UpdatesLeaveMasterDataAlone) {
+    ItemDao().update({.id = 2, .getFlg = GetState::Got, .miseFlg = 1});
+    EXPECT_EQ(count("ITEM WHERE ID = 2 AND GET_FLG = 1 AND MISE_FLG = 1 AND NAME = 'Dagger' AND GOLD = 250"), 1);
+
+    PlayerDao().update({.id = CharacterId::Lord, .level = 3});
+    EXPECT_EQ(count("PLAYER WHERE LEVEL = 3 AND NAME = 'Lord' AND LV1 = 'Gold × 1.2' AND LV2 = 4"), 1);
+}
+
+TEST_F(Daos, ANameIsStoredAsTyped) {
+    const PlayerDao dao;
+    for (const std::string name : {"x'; DROP TABLE PLAYER; --", "\"ロード\"", "007", ""}) {
+        dao.updateName({.id = CharacterId::Maiden, .name = name});
+        EXPECT_EQ(dao.findById(CharacterId::Maiden)->name, name);
+    }
+    EXPECT_EQ(dao.findById(CharacterId::Maiden)->hp, 6);
+    EXPECT_EQ(dao.findById(CharacterId::Lord)->name, "Lord");
+}
+
+TEST_F(Daos, NoRowGivesZerosAndABadStatementNothing) {
+    const MotimonoDao dao;
+    EXPECT_EQ(dao.findById(99)->id, 0);
+    EXPECT_EQ(ItemDao().findById(17)->name, "");
+    EXPECT_TRUE(dao.findByWhere("ID > 99").empty());
+    EXPECT_EQ(log.text(), "");
+
+    EXPECT_EQ(dao.findByWhereUnique("NONSENSE"), nullptr);
+    EXPECT_TRUE(dao.findByWhere("NONSENSE").empty());
+    EXPECT_TRUE(log.contains("err:SELECT"));
+}
+
+TEST_F(Daos, RecordsBelongToTheCallerAlone) {
+    const ItemDao dao;
+    auto owned = MotimonoDao().findById(1);
+    owned->item = dao.findById(1);
+    EXPECT_NE(owned->item, dao.findById(1));
+
+    const std::weak_ptr<Item> item = owned->item;
+    owned.reset();
+    EXPECT_TRUE(item.expired());
+}
+
+TEST_F(Daos, PossessionsListWeaponsFirstAndNeverReuseAnId) {
+    const MotimonoDao dao;
+    dao.delete2(5);
+    for (const int itemId : {150, 2, 21, 9999}) dao.insert({.id = 57, .itemId = itemId, .level = 1});
+    EXPECT_EQ(dao.findById(6)->itemId, 150);
+
+    std::vector<int> itemIds;
+    for (const auto& owned : dao.findAll()) itemIds.push_back(owned->itemId);
+    EXPECT_THAT(itemIds, ElementsAre(1, 21, 2, 41, 150, 171, 191));
+}
+
+TEST_F(Daos, FindTheDearestStageSoFar) {
+    const StageDao dao;
+    EXPECT_EQ(dao.findByMaxKodoP(11), 5);
+    EXPECT_EQ(dao.findByMaxKodoP(21), 10);
+    EXPECT_EQ(dao.findByMaxKodoP(99), 54);
+    EXPECT_EQ(dao.findByMaxKodoP(0), 0);
+}
+
+TEST_F(Daos, AQueryGivesTypedValuesAndRefusesAnythingButOneStatement) {
+    const std::vector<SqlRow> expected{{1, 0.5, "a", nullptr}};
+    EXPECT_EQ(sql("SELECT 1, 0.5, 'a', NULL; "), expected);
+    for (const char* bad : {"", "SELEKT", "SELECT 1; SELECT 2"}) EXPECT_THROW(sql(bad), DatabaseError) << bad;
+}
+
+class Trade : public OpenSaveTest {
+protected:
+    void buy() const { MotimonoDao().insert({.itemId = 2, .level = 1}); }
+    void pay() const { JuelDao().update({.juelGet = 9}); }
+
+    /// Looks through a connection of its own, which sees only what has been committed.
+    void expectSaved(int purchases, int paid) const {
+        const std::vector<SqlRow> expected{{purchases, paid}};
+        EXPECT_EQ(connect().query("SELECT (SELECT count(*) - 5 FROM MOTIMONO), JUEL_GET FROM JUEL"), expected);
+    }
+
+    void expectNothingSavedUntilTheNextWrite() const {
+        expectSaved(0, 0);
+        buy();
+        expectSaved(1, 0);
+    }
+};
+
+TEST_F(Trade, IsSavedWhenTheOutermostTransactionEnds) {
+    {
+        const Transaction outer;
+        {
+            const Transaction inner;
+            buy();
+        }
+        pay();
+        expectSaved(0, 0);
+    }
+    expectSaved(1, 9);
+}
+
+TEST_F(Trade, IsDroppedWholeWhenOneWriteFails) {
+    // ROLLBACK ends the transaction from within, as a full disk can.
+    for (const std::string failure : {"ABORT", "ROLLBACK"}) {
+        sql("DROP TRIGGER IF EXISTS T");
+        sql("CREATE TRIGGER T BEFORE UPDATE ON JUEL BEGIN SELECT RAISE(" + failure + ", 'refused'); END");
+        const Transaction outer;
+        buy();
+        {
+            const Transaction inner;
+            pay();
+        }
+        buy();
+    }
+    EXPECT_EQ(log.text(), "refused\nrefused\n");
+    expectNothingSavedUntilTheNextWrite();
+}
+
+TEST_F(Trade, IsDroppedByAnException) {
+    const auto interrupted = [this] {
+        const Transaction transaction;
+        buy();
+        throw std::runtime_error("interrupted");
+    };
+    EXPECT_THROW(interrupted(), std::runtime_error);
+    expectNothingSavedUntilTheNextWrite();
+}
+
+TEST_F(Trade, IsDroppedWhenTheCommitFails) {
+    {
+        Database reader = connect();
+        reader.execute("begin; SELECT * FROM JUEL");
+        const Transaction transaction;
+        buy();
+        pay();
+    }
+    EXPECT_TRUE(log.contains("locked"));
+    expectNothingSavedUntilTheNextWrite();
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/toolkit/ExSprite.h"
+
+/// A tappable picture, told from the others by its tag. It takes no touch by itself: see `ButtonRouter`.
+class ButtonSprite : public ExSprite {
+public:
+    static constexpr char typeName[] = "ButtonSprite";
+
+    /// A mere carrier of a tag, for replaying a click.
+    ButtonSprite() = default;
+    explicit ButtonSprite(std::string frameName, std::string disabledFrameName = {});
+    explicit ButtonSprite(engine::Texture* texture);
+
+    /// Also changes the look, if the button has a disabled frame.
+    void setEnabled(bool enabled);
+    bool getEnabled() const { return enabled_; }
+
+    void registerTouchArea() { touch_ = true; }
+    void unregisterTouchArea() { touch_ = false; }
+    bool getTouch() const { return touch_; }
+
+    /// The hit rectangle, in whole points. It ignores scale and anchor, and follows only a parent that is a plain
+    /// `ExSprite` panel.
+    engine::Rect getRect() const;
+    bool isTouchPoint(engine::Vec2 point) const { return getRect().contains(point); }
+
+private:
+    std::string frameName_;
+    std::string disabledFrameName_;
+    bool enabled_ = true;
+    bool touch_ = false;
+};
+
+/// The buttons among a panel's own children.
+std::vector<ButtonSprite*> buttonsOf(const engine::Node& panel);
+
+/// Registers or unregisters the touch areas of all `buttonsOf` a panel.
+void setButtonsTouchable(const engine::Node& panel, bool touchable);

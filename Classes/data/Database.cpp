@@ -13,9 +13,12 @@ constexpr int busyTimeOutMs = 500;
 
 DatabaseError::Cause causeOf(sqlite3* db) {
     if (sqlite3_extended_errcode(db) == SQLITE_CONSTRAINT_PRIMARYKEY) return DatabaseError::Cause::DuplicateKey;
-    const int code = sqlite3_errcode(db);
-    const bool unreadable = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    return unreadable ? DatabaseError::Cause::Unreadable : DatabaseError::Cause::Other;
+    switch (sqlite3_errcode(db)) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT: return DatabaseError::Cause::Unreadable;
+        case SQLITE_ERROR: return DatabaseError::Cause::Rejected;
+        default: return DatabaseError::Cause::Other;
+    }
 }
 
 [[noreturn]] void throwLastError(sqlite3* db) {
@@ -74,7 +77,7 @@ Statement Database::prepare(const std::string& sql, const std::optional<std::str
     check(db, sqlite3_prepare_v2(db, sql.c_str(), -1, &handle, &rest));
     Statement statement(handle);
     if (!handle || std::string_view(rest).find_first_not_of("; \t\r\n") != std::string_view::npos) {
-        throw DatabaseError(DatabaseError::Cause::Other, "expected exactly one statement");
+        throw DatabaseError(DatabaseError::Cause::Rejected, "expected exactly one statement");
     }
     if (parameter) {
         const int size = static_cast<int>(parameter->size());

@@ -16,7 +16,8 @@ public:
     enum class Cause {
         Unreadable,    ///< not a database, another key, or damaged
         DuplicateKey,  ///< an insert met an existing row
-        Other,         ///< a bad statement, a lock, permissions, I/O, a full disk
+        Rejected,      ///< the statement is wrong, or makes no sense on this file
+        Other,         ///< a lock, permissions, I/O, a full disk
     };
 
     DatabaseError(Cause cause, const std::string& message) : std::runtime_error(message), cause(cause) {}

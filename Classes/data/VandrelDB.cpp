@@ -62,12 +62,13 @@ void VandrelDB::open() {
 
 /// A failure that says nothing about the file's content, such as a lock, is passed on.
 bool VandrelDB::isReadable() {
+    if (fs::file_size(path) == 1) return false;  // SQLite would take it for empty and write over it
     try {
         queryNumber("SELECT count(*) FROM sqlite_master");
         // The pages carry no checksum, so damage only shows in their structure.
         return db->query("PRAGMA quick_check") == std::vector<SqlRow>{{"ok"}};
     } catch (const DatabaseError& error) {
-        if (error.cause != DatabaseError::Cause::Unreadable) throw;
+        if (error.cause == DatabaseError::Cause::Other) throw;
         return false;
     }
 }

@@ -130,6 +130,8 @@ TEST_F(StartUp, SetsEveryUnreadableFileAsideWithoutOverwritingAnother) {
     const std::vector<std::string> unreadable{
         bytesOf(file()),
         "not a database",
+        "x",
+        std::string(good).replace(32, 16, 16, 'x'),  // the header's format number
         std::string(3 * pageSize, 'x'),
         good.substr(0, good.size() / 2),
         std::string(good).replace(good.size() - pageSize, pageSize, pageSize, 'x'),  // the schema is still sound

@@ -34,14 +34,21 @@ public:
 
     std::size_t particleCount() const { return particles_.size(); }
 
-    /// With `fromOrigin`, each particle sets out from where that map takes its origin.
-    void draw(DrawList& list, const Transform& transform, double time,
-              const std::optional<Transform>& fromOrigin) const;
+    /// How the system wants its emitters drawn.
+    struct Showing {
+        double time;
+        /// When set, each particle sets out from where this map takes its origin.
+        std::optional<Transform> fromOrigin;
+        std::optional<Blend> blend;
+    };
+
+    void draw(DrawList& list, const Transform& transform, const Showing& showing) const;
 
 private:
     struct Particle {
         double birth;
         float life;
+        std::uint32_t seed;
         std::uint32_t serial;
         Vec2 origin;
     };

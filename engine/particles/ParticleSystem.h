@@ -51,6 +51,8 @@ protected:
     void onEnter() override;
 
 private:
+    /// A hidden system lets its time pass without particles.
+    void emit();
     bool isIdle() const { return !emitting_ && getParticleCount() == 0; }
 
     std::shared_ptr<const ParticleDesign> design_;

@@ -49,6 +49,12 @@ public:
         return TTF_GetFontKerningSizeGlyphs32(font_, left, right);
     }
 
+    int advance(char32_t code) const override {
+        int advance = 0;
+        TTF_GlyphMetrics32(font_, code, nullptr, nullptr, nullptr, nullptr, &advance);
+        return advance;
+    }
+
     GlyphBitmap glyph(char32_t code) const override {
         GlyphBitmap glyph;
         int minX = 0, maxY = 0;

@@ -31,6 +31,8 @@ public:
     virtual bool hasGlyph(char32_t code) const = 0;
     /// A character that the font lacks gives the font's own stand-in.
     virtual GlyphBitmap glyph(char32_t code) const = 0;
+    /// The glyph's advance, without the cost of drawing it.
+    virtual int advance(char32_t code) const = 0;
     /// What to add to the pen between the two characters.
     virtual int kerning(char32_t left, char32_t right) const = 0;
 };

@@ -56,7 +56,7 @@ private:
     };
 
     void layOut();
-    void drawCharacters(DrawList& list, const Transform& transform, float pixelScale, const Shadow* asShadow);
+    void drawCharacters(DrawList& list, const Transform& transform, const Shadow* asShadow);
 
     std::shared_ptr<Font> font_;
     std::string text_;

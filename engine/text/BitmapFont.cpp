@@ -53,7 +53,7 @@ public:
         const Rect area{number("left"), lineHeight_ - number("top") - cut.height, cut.width, cut.height};
         Entry entry{{picture_.texture, area, picture_.toUv(cut)}, number("advance")};
         const bool inside = picture_.rect.contains({cut.x, cut.y}) && picture_.rect.contains({cut.maxX(), cut.maxY()});
-        if (!complete || !inside || code < 0) return false;
+        if (!complete || code < 0 || !(inside || cut.empty())) return false;
         entries_[static_cast<char32_t>(code)] = std::move(entry);
         return true;
     }

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-// Both renderers throw std::runtime_error, with a line for the player, when there is nothing to draw on.
+// These three throw std::runtime_error, with a line for the player, when there is nothing to draw on.
+
+/// The first step towards a window, for a program that would rather fail before it has done anything else.
+void connectToDisplay(const std::string& applicationName);
 
 /// A renderer in a resizable window.
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync = true);

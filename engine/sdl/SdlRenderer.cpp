@@ -217,15 +217,20 @@ std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& titl
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {
+void connectToDisplay(const std::string& applicationName) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     // Left to itself SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-    SDL_SetHint(SDL_HINT_APP_NAME, view.name.c_str());
+    SDL_SetHint(SDL_HINT_APP_NAME, applicationName.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("There is no display to open a window on: start the game from a graphical desktop.");
     }
+}
+
+std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {
+    connectToDisplay(title);
     return openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
                         vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
 }

@@ -1,0 +1,64 @@
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "Classes/shell/GameApp.h"
+#include "engine/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/files/Files.h"
+#include "engine/sdl/Desktop.h"
+#include "engine/sdl/DeviceAudio.h"
+#include "platform/SaveDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char title[] = "Vandrel 2";
+constexpr char usage[] = "usage: vandrel [--save DIR]";
+constexpr int exitBadUsage = 2;
+
+fs::path findAssets() {
+    fs::path assets = fs::read_symlink("/proc/self/exe").replace_filename("assets");
+    if (!fs::is_directory(assets / "fonts")) {
+        throw std::runtime_error("the game's assets are not in " + assets.string() + ": run scripts/play to build them");
+    }
+    return assets;
+}
+
+void play(const fs::path& saveDirectory) {
+    engine::files::setSearchPaths({findAssets()});
+    engine::connectToDisplay(title);
+    const platform::SaveDirectory claim(saveDirectory);
+    engine::setAudioBackend(engine::openDeviceAudio());
+
+    GameApp application;
+    engine::Director director([](const engine::View& view) { return engine::makeWindowRenderer(view, title); });
+    if (!director.launch(application)) throw std::runtime_error("the game could not start");
+    engine::runFrameLoop(director);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const bool saveGiven = arguments.size() == 2 && arguments[0] == "--save" && !arguments[1].empty();
+    if (!saveGiven && !arguments.empty()) {
+        const bool helpWanted = arguments[0] == "--help";
+        std::fprintf(helpWanted ? stdout : stderr, "%s\n", usage);
+        return helpWanted ? EXIT_SUCCESS : exitBadUsage;
+    }
+
+    int status = EXIT_SUCCESS;
+    try {
+        play(saveGiven ? arguments[1] : platform::defaultSaveDirectory());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vandrel: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    engine::setAudioBackend(nullptr);
+    return status;
+}

@@ -24,7 +24,8 @@ constexpr int exitBadUsage = 2;
 fs::path findAssets() {
     fs::path assets = fs::read_symlink("/proc/self/exe").replace_filename("assets");
     if (!fs::is_directory(assets / "fonts")) {
-        throw std::runtime_error("the game's assets are not in " + assets.string() + ": run scripts/play to build them");
+        throw std::runtime_error("the game's assets are not in " + assets.string() +
+                                 ": run scripts/play to build them");
     }
     return assets;
 }

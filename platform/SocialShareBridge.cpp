@@ -9,7 +9,8 @@ namespace {
 std::string sharePage(ShareService service, const std::string& message) {
     const std::string text = engine::percentEncode(message);
     if (service == ShareService::Twitter) return "https://twitter.com/intent/tweet?text=" + text;
-    return "https://www.facebook.com/sharer/sharer.php?u=" + engine::percentEncode(settings::storeUrl) + "&quote=" + text;
+    return "https://www.facebook.com/sharer/sharer.php?u=" + engine::percentEncode(settings::storeUrl) +
+           "&quote=" + text;
 }
 
 /// A link cannot carry the picture, and a browser does not tell what became of the page: opening it is the success.

@@ -53,7 +53,8 @@ std::string toJson(const Entries& entries) {
 }
 
 std::string unreadable(const fs::path& file) {
-    return file.string() + " is damaged or unreadable: restore it from a backup, or move its directory away to start afresh";
+    return file.string() +
+           " is damaged or unreadable: restore it from a backup, or move its directory away to start afresh";
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ private:
 std::unique_ptr<AudioBackend> openDeviceAudio() {
     constexpr int exactFormat = 0;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-        Mix_OpenAudioDevice(EffectMixer::framesPerSecond, AUDIO_S16SYS, stereo, bufferFrames, nullptr, exactFormat) == 0) {
+        Mix_OpenAudioDevice(EffectMixer::framesPerSecond, AUDIO_S16SYS, stereo, bufferFrames, nullptr, exactFormat) ==
+            0) {
         return std::make_unique<DeviceAudio>();
     }
     log("no sound device, so the game is silent: %s", SDL_GetError());

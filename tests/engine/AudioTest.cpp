@@ -113,7 +113,8 @@ TEST_F(Audio, ADevicePlaysFilesToTheirEndAndNamesTheOnesItCannot) {
 
     int unfinished = 2;
     const AudioId hit = audioEngine().play("hit");
-    for (const AudioId id : {hit, audioEngine().play("noise")}) audioEngine().setFinishCallback(id, [&] { --unfinished; });
+    for (const AudioId id : {hit, audioEngine().play("noise")})
+        audioEngine().setFinishCallback(id, [&] { --unfinished; });
     EXPECT_NEAR(audioEngine().duration(hit), 0.1f, 0.01f);
     audioEngine().uncacheAll();
     for (int frame = 0; frame < 1000 && unfinished > 0; ++frame) {

@@ -1,7 +1,6 @@
-#include "engine/files/Files.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/files/Files.h"
 #include "engine/files/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"

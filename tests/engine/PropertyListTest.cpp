@@ -1,9 +1,8 @@
-#include "engine/files/PropertyList.h"
-
 #include <limits>
 
 #include <gmock/gmock.h>
 
+#include "engine/files/PropertyList.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -16,7 +15,8 @@ TEST(PropertyList, ReadsEveryKindAndForgivesTheWrongOne) {
             <key>name</key><string>fire &amp; ice</string>
             <key>inner</key><dict><key>speed</key><real> -2.5 </real><key>on</key><true/></dict>
             <key>list</key><array><integer>7</integer><string>8</string><real>1e30</real></array>
-        </dict></plist>)", "good.plist");
+        </dict></plist>)",
+                                                "good.plist");
     ASSERT_TRUE(list);
     const engine::PropertyValue& root = *list;
 
@@ -40,8 +40,14 @@ TEST(PropertyList, AMalformedOneIsRefusedByName) {
         opening += "<array>";
         closing += "</array>";
     }
-    const std::vector<std::string> bodies{"", "<dict><key>cut", "<dict><key>lonely</key></dict>",
-        "<dict><true/><true/></dict>", "<real>nan</real>", "<integer>1x</integer>", "<colour/>", opening + closing};
+    const std::vector<std::string> bodies{"",
+                                          "<dict><key>cut",
+                                          "<dict><key>lonely</key></dict>",
+                                          "<dict><true/><true/></dict>",
+                                          "<real>nan</real>",
+                                          "<integer>1x</integer>",
+                                          "<colour/>",
+                                          opening + closing};
     for (const std::string& body : bodies) {
         const LogCapture log;
         EXPECT_FALSE(engine::parsePropertyList("<plist>" + body + "</plist>", "bad.plist")) << body.substr(0, 40);

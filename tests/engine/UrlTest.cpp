@@ -1,11 +1,10 @@
-#include "engine/files/Url.h"
-
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "engine/files/Files.h"
+#include "engine/files/Url.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/TempDirectory.h"

@@ -1,0 +1,52 @@
+# shellcheck shell=bash
+# What the audio scripts share: a scratch directory, the synthesizer and the meters.
+
+export LC_ALL=C
+# Repeatable noise, no dither and no chatter: the same source always gives the same file.
+export SOX_OPTS="-R -D -V1"
+
+studio=$(dirname "${BASH_SOURCE[0]}")
+readonly studio rate=44100
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+calculate() {
+  awk "BEGIN { print ($1) }"
+}
+
+# perform SCORE SOUNDFONT WAV: plays a score, lets it ring out, and prints its written length in seconds.
+perform() {
+  awk -v midiFile="$work/score.mid" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" \
+    -f "$studio/perform.awk" "$studio/../instruments.txt" "$studio/../grooves.txt" "$1" || return
+  fluidsynth -niq -r "$rate" -g 0.3 -O float -F "$3" -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
+    -o synth.chorus.active=0 -o synth.reverb.room-size=0.65 -o synth.reverb.damp=0.35 -o synth.reverb.width=0.9 \
+    -o synth.reverb.level=0.7 "$2" "$work/score.mid" >&2
+}
+
+# statistic NAME WAV [EFFECT...]: one of sox's statistics over all channels. Silence reads as -200 dB.
+statistic() {
+  sox "$2" -n "${@:3}" stats 2>&1 |
+    awk -v name="$1" 'index($0, name) == 1 { $0 = substr($0, 11); print ($1 == "-inf" ? -200 : $1) }'
+}
+
+# heardLevel STATISTIC WAV: a level in dB, weighted as the ear weighs it: less bass, more presence.
+heardLevel() {
+  calculate "$(statistic "$1" "$2" gain -6 highpass 80 treble 4 1500) + 6"
+}
+
+# The mean level of a piece.
+loudness() {
+  heardLevel "RMS lev dB" "$1"
+}
+
+# The level of an effect's loudest twentieth of a second.
+punch() {
+  sox "$1" "$work/padded.wav" pad 0.3 0.3
+  heardLevel "RMS Pk dB" "$work/padded.wav"
+}
+
+# master WAV MP3 EFFECT...: applies the last effects and encodes. LAME's header tells the player the exact length.
+master() {
+  sox "$1" -b 16 "$work/master.wav" "${@:3}"
+  lame --quiet --noreplaygain -V 3 "$work/master.wav" "$2"
+}

@@ -1,0 +1,147 @@
+#include "tools/bake/output/Formats.h"
+
+#include <charconv>
+#include <span>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "tools/bake/output/Atlas.h"
+#include "tools/bake/paint/Lettering.h"
+
+namespace bake {
+namespace {
+
+class PropertyListWriter {
+public:
+    pugi::xml_node root() const { return root_; }
+
+    static pugi::xml_node add(pugi::xml_node dictionary, const std::string& key, const char* type) {
+        dictionary.append_child("key").text() = key.c_str();
+        return dictionary.append_child(type);
+    }
+
+    std::string text() const {
+        std::ostringstream text;
+        document_.save(text, "");
+        return text.str();
+    }
+
+private:
+    pugi::xml_document document_;
+    pugi::xml_node root_ = document_.append_child("plist").append_child("dict");
+};
+
+void describeFrame(pugi::xml_node frame, const Picture& picture, Box place, int scale) {
+    const auto add = [&](const char* key, int value) { PropertyListWriter::add(frame, key, "integer").text() = value; };
+    add("x", place.left);
+    add("y", place.top);
+    add("width", place.width());
+    add("height", place.height());
+    add("scale", scale);
+    const Step points{picture.points.x * picture.columns, picture.points.y * picture.rows};
+    if (points.x != place.width() * scale) add("pointWidth", points.x);
+    if (points.y != place.height() * scale) add("pointHeight", points.y);
+}
+
+bool isNumber(const std::string& text) {
+    double number = 0;
+    return !text.empty() &&
+           std::from_chars(text.data(), text.data() + text.size(), number).ptr == text.data() + text.size();
+}
+
+using Properties = std::map<std::string, std::string>;
+
+/// Each line is a key and then its value. `like OTHER`, there or after the name, fills in the keys not given.
+Properties readSystem(const Statement& system, const std::map<std::string, Properties>& earlier) {
+    Properties properties;
+    const auto read = [&](const Location& at, std::span<const std::string> words) {
+        if (words.size() < 2) throw SourceError(at, "a key lacks its value");
+        std::string value = words[1];
+        for (const std::string& word : words.subspan(2)) value += ' ' + word;
+        if (words[0] != "like") {
+            properties[words[0]] = value;
+        } else if (earlier.contains(value)) {
+            properties.insert(earlier.at(value).begin(), earlier.at(value).end());
+        } else {
+            throw SourceError(at, "no system '" + value + "' comes before this one");
+        }
+    };
+    if (system.words.size() > 2) read(system.at, std::span(system.words).subspan(2));
+    for (const Statement& line : system.body) read(line.at, line.words);
+    return properties;
+}
+
+}  // namespace
+
+Files sheetFiles(const std::string& name, const std::vector<const Picture*>& pictures, const Renderings& renderings,
+                 const engine::TextureKey& key) {
+    std::map<std::string, const Picture*> named;
+    std::vector<Bitmap> bitmaps;
+    for (const Picture* picture : pictures) {
+        const auto [entry, fresh] = named.emplace(picture->name, picture);
+        if (!fresh) {
+            throw SourceError(picture->at, "the sheet " + name + " already has " + picture->name + " from " +
+                                               entry->second->at.text());
+        }
+        bitmaps.push_back(joinTiles(*picture, renderings.at(picture)));
+    }
+    const Atlas atlas = blaming(pictures.back()->at, [&] { return packAtlas(bitmaps); });
+
+    PropertyListWriter list;
+    const pugi::xml_node frames = PropertyListWriter::add(list.root(), "frames", "dict");
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        describeFrame(PropertyListWriter::add(frames, pictures[i]->name + ".png", "dict"), *pictures[i],
+                      atlas.places[i], renderings.at(pictures[i]).scale);
+    }
+    return {{"sheets/" + name + ".plist", list.text()},
+            {"sheets/" + name + ".pvr.ccz", engine::encodeTextureArchive(toImage(atlas.bitmap), key)}};
+}
+
+Files looseImageFiles(const Picture& picture, const Rendering& rendering) {
+    const Bitmap image = enlarge(joinTiles(picture, rendering), rendering.scale, picture.points.x * picture.columns,
+                                 picture.points.y * picture.rows);
+    return {{picture.name, engine::encodePng(toImage(image))}};
+}
+
+Files fontFiles(const Picture& picture, const Rendering& rendering) {
+    std::vector<Bitmap> glyphs;
+    std::vector<Box> inks;
+    for (int i = 0; i < picture.tileCount(); ++i) {
+        const Bitmap tile = tileInPoints(picture, rendering, i);
+        inks.push_back(tile.setBounds());
+        glyphs.push_back(crop(tile, inks.back()));
+    }
+    const Atlas atlas = packAtlas(glyphs);
+
+    std::ostringstream text;
+    text << "font image=" << picture.name << ".png lineHeight=" << picture.points.y << '\n';
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        const Box& place = atlas.places[i];
+        const int width = place.empty() ? picture.points.x / 2 : place.width();
+        text << "glyph code=" << static_cast<unsigned>(decodeUtf8(picture.characters[i]).front()) << " x=" << place.left
+             << " y=" << place.top << " width=" << place.width() << " height=" << place.height()
+             << " left=0 top=" << inks[i].top << " advance=" << width + picture.settings.integer("spacing", 0) << '\n';
+    }
+    return {{"fonts/" + picture.name + ".fnt", text.str()},
+            {"fonts/" + picture.name + ".png", engine::encodePng(toImage(atlas.bitmap))}};
+}
+
+Files particleFiles(const Block& systems) {
+    Files files;
+    std::map<std::string, Properties> earlier;
+    for (const Statement& system : systems) {
+        if (system.head != "system") throw SourceError(system.at, "expected 'system NAME'");
+        const std::string& name = system.argument(0);
+        const Properties properties = readSystem(system, earlier);
+        PropertyListWriter list;
+        for (const auto& [key, value] : properties) {
+            PropertyListWriter::add(list.root(), key, isNumber(value) ? "real" : "string").text() = value.c_str();
+        }
+        files["particle/" + name + ".plist"] = list.text();
+        earlier[name] = properties;
+    }
+    return files;
+}
+
+}  // namespace bake

@@ -22,7 +22,7 @@ constexpr char usage[] = "usage: vandrel [--save DIR]";
 constexpr int exitBadUsage = 2;
 
 fs::path findAssets() {
-    fs::path assets = fs::read_symlink("/proc/self/exe").replace_filename("assets");
+    fs::path assets = engine::files::bundledAssets();
     if (!fs::is_directory(assets / "fonts")) {
         throw std::runtime_error("the game's assets are not in " + assets.string() +
                                  ": run scripts/play to build them");

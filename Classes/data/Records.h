@@ -73,6 +73,8 @@ struct Info {
     /// The flag of story event 1 to 15.
     EventState& eventFlg(int number);
     EventState eventFlg(int number) const;
+
+    bool operator==(const Info&) const = default;
 };
 
 /// Gems waiting to be credited.

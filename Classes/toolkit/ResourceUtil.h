@@ -15,7 +15,6 @@
 
 namespace engine {
 class ParticleSystem;
-class ParticleSystem3D;
 }  // namespace engine
 
 /// The resource manager of one scene. Each factory makes a new node, which the manager keeps alive, in the scene or
@@ -55,7 +54,7 @@ public:
     Rectangle* getScreenCover();
     /// Null when the system cannot be made.
     engine::ParticleSystem* getParticle(const std::string& file);
-    engine::ParticleSystem3D* getParticle3D(const std::string& file, const std::string& material);
+    engine::ParticleSystem* getParticle3D(const std::string& file, const std::string& material);
 
     /// Every button made, oldest first. Copy it before making more while walking it.
     const std::vector<ButtonSprite*>& getButtonList() const { return buttonList_; }

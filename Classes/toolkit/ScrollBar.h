@@ -31,6 +31,7 @@ private:
     void setBarPosition(float offset);
     void fadeIn();
     void fadeOut();
+    void fadeBar(bool faded, engine::ActionPtr fade);
 
     Mode mode_;
     float viewLength_;

@@ -10,6 +10,8 @@ class Label;
 
 enum class FontType { RoundedMplus = 1, RobotoCondensed, RobotoSlab, RobotoMedium };
 
+const char* fontFileOf(FontType type);
+
 /// TrueType text, white at first and anchored at its lower left. It holds one label, or one for each line of a list.
 class Text : public Wrapper<engine::Node> {
 public:

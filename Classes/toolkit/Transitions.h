@@ -5,12 +5,13 @@
 // How the scenes leave: a wipe, the loading plate with a shop's clerk, and the change itself.
 
 inline constexpr int wipeStripCount = 30;
+inline constexpr float wipeStagger = 0.019f;
 /// By now the wipe has covered the screen.
 inline constexpr float wipeSeconds = 0.88f;
 
 /// Blacks the screen out from left to right, each strip `stagger` seconds after the last, and sets
 /// `BaseData::inputLock`.
-void showWipe(ResourceUtil& util, engine::Node& scene, float stagger = 0.019f);
+void showWipe(ResourceUtil& util, engine::Node& scene, float stagger = wipeStagger);
 
 /// A wipe within a scene: the screen is black at 1 s, and then clears again. It locks nothing.
 void showPassingWipe(ResourceUtil& util, engine::Node& scene);

@@ -2,6 +2,16 @@
 
 #include "engine/scene/Node.h"
 
+/// Those of a node's own children that are of one class.
+template <class Kind>
+std::vector<Kind*> childrenOfKind(const engine::Node& parent) {
+    std::vector<Kind*> found;
+    for (engine::Node* child : parent.getChildren()) {
+        if (auto* match = dynamic_cast<Kind*>(child)) found.push_back(match);
+    }
+    return found;
+}
+
 /// Gives an engine node the accessors that all wrappers share. Sizes are unscaled.
 template <class Base>
 class Wrapper : public Base {

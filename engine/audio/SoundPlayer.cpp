@@ -10,6 +10,7 @@ void SoundPlayer::preloadMusic(const std::string& name) {
 
 void SoundPlayer::playMusic(const std::string& name) {
     music_.reset();
+    musicName_ = name;
     if (files::require(name)) music_ = backend_.playMusic(name, {.loop = true, .volume = musicVolume_});
 }
 

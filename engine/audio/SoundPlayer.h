@@ -20,6 +20,8 @@ public:
     void resumeMusic();
     /// False while the music is paused.
     bool isMusicPlaying() const;
+    /// Whether `name` is the music that is playing or paused.
+    bool holdsMusic(const std::string& name) const { return music_ && musicName_ == name; }
     float musicVolume() const { return musicVolume_; }
     void setMusicVolume(float volume);
 
@@ -43,6 +45,7 @@ private:
     AudioBackend& backend_;
     AudioEngine effects_;
     std::unique_ptr<Voice> music_;
+    std::string musicName_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
 };

@@ -44,6 +44,10 @@ bool syncDirectoryOf(const fs::path& file) {
 
 }  // namespace
 
+std::filesystem::path bundledAssets() {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets");
+}
+
 void setSearchPaths(std::vector<fs::path> directories) {
     searchPaths = std::move(directories);
 }

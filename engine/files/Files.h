@@ -8,6 +8,9 @@
 
 namespace engine::files {
 
+/// Where the build puts the assets: beside the running program.
+std::filesystem::path bundledAssets();
+
 /// The directories in which relative names are looked up, first to last.
 void setSearchPaths(std::vector<std::filesystem::path> directories);
 

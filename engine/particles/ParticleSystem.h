@@ -37,6 +37,8 @@ public:
     void start();
     /// Emits no more; the living particles finish.
     void stop() { emitting_ = false; }
+    /// False for a system whose file could not be read.
+    bool hasEmitters() const { return !emitters_.empty(); }
     bool isEmitting() const { return emitting_; }
     std::size_t getParticleCount() const;
 

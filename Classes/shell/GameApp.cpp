@@ -1,0 +1,101 @@
+#include "Classes/shell/GameApp.h"
+
+#include <utility>
+
+#include "BuildSettings.h"
+#include "Classes/common/DeviceId.h"
+#include "Classes/common/Screen.h"
+#include "Classes/data/BaseData.h"
+#include "Classes/data/Daos.h"
+#include "Classes/data/VandrelDB.h"
+#include "Classes/shell/InitialScene.h"
+#include "Classes/toolkit/AudioManager.h"
+#include "engine/Director.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/text/Font.h"
+#include "platform/ADFMovieReward.h"
+#include "platform/Host.h"
+
+namespace {
+
+constexpr int lastStageOfFirstTown = 60;
+constexpr float alternativePathMusicFactor = 0.7f;
+
+Town townOf(const Info& info) {
+    if (info.event11Flg == EventState::Seen) return Town::Town3;
+    return info.stage > lastStageOfFirstTown ? Town::Town2 : Town::Town1;
+}
+
+template <class Record>
+std::shared_ptr<Record> required(std::shared_ptr<Record> record) {
+    if (!record) throw SaveError("the save lacks a table that the game needs");
+    return record;
+}
+
+/// Coming back from another application is all that the game learns of a share, so it counts as done.
+void settleShares(BaseData& state) {
+    if (std::exchange(state.twitterSharePending, false)) state.twitterShareDone = true;
+    if (std::exchange(state.lineSharePending, false)) state.lineShareDone = true;
+}
+
+}  // namespace
+
+void initGameData() {
+    BaseData& state = *BaseData::shared();
+    state.resetDb = false;
+    ensureUUID();
+    VandrelDB().onCreate();
+
+    state.currentSoubi = required(SoubiDao().findAll());
+    state.currentInfo = required(InfoDao().findAll());
+    state.currentPlayer = required(PlayerDao().findById(state.currentInfo->playerId));
+    state.selectedStage = state.currentInfo->stage;
+    state.togijoBattle = false;
+    state.setTown(townOf(*state.currentInfo));
+
+    if (platform::host().isAndroid7() == "true") {
+        state.android7Audio = true;
+        state.musicVolumeFactor = alternativePathMusicFactor;
+    }
+}
+
+GameApp::~GameApp() {
+    AudioManager::deleteInstance();
+    BaseData::reset();
+}
+
+engine::SurfaceAttributes GameApp::surfaceAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool GameApp::didFinishLaunching() {
+    platform::ADFMovieReward::initialize(settings::adAppId);
+
+    engine::Director& director = engine::director();
+    director.view().name = "Vandrel2_en";
+    director.view().designSize = {screenWidth, screenHeight};
+    director.setFrameInterval(1.f / 60);
+    // The one face with kana, for names that the player types.
+    engine::setFallbackFont(fontFileOf(FontType::RoundedMplus));
+
+    initGameData();
+    director.textures().setArchiveKey(settings::textureKey);
+    director.replaceScene(InitialScene::createScene());
+    return true;
+}
+
+void GameApp::didEnterBackground() {
+    const BaseData& state = *BaseData::shared();
+    engine::director().stopFrameLoop();
+    engine::soundPlayer().pauseMusic();
+    if (!state.android7Audio) engine::soundPlayer().end();
+}
+
+void GameApp::willEnterForeground() {
+    BaseData& state = *BaseData::shared();
+    engine::director().startFrameLoop();
+    resourceUtil_.rewindMusic();
+    if (state.sceneId != SceneId::Home) return;
+
+    settleShares(state);
+}

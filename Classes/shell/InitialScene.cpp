@@ -1,0 +1,206 @@
+#include "Classes/shell/InitialScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Classes/common/Constants.h"
+#include "Classes/common/Screen.h"
+#include "Classes/data/BaseData.h"
+#include "Classes/rules/Stats.h"
+#include "Classes/rules/Unlocks.h"
+#include "Classes/toolkit/Celebration.h"
+#include "Classes/toolkit/Transitions.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+
+using namespace engine::act;
+using engine::Vec2;
+
+namespace {
+
+constexpr int firstStage = 11;
+constexpr int promptTag = 19;
+constexpr int restingTile = 19;
+constexpr float slideSeconds = 3;
+constexpr float behindTheParty = -1;
+
+/// Where each character stands on the foreground. The last one floats above the others.
+constexpr std::array<Vec2, characterCount> places{{{20, 180},
+                                                   {110, 190},
+                                                   {70, 150},
+                                                   {150, 160},
+                                                   {220, 180},
+                                                   {190, 120},
+                                                   {265, 135},
+                                                   {325, 185},
+                                                   {340, 110},
+                                                   {280, 80},
+                                                   {255, 275}}};
+
+void slide(ExSprite& scenery, float fromX, float toX) {
+    scenery.setX(fromX);
+    scenery.runAction(eased(ease::quadraticOut(), moveTo(slideSeconds, {toX, 0})));
+}
+
+void addShadow(ResourceUtil& util, AnimatedSprite& figure) {
+    ExSprite* shadow = util.getSprite("kage");
+    shadow->setOpacity(150);
+    shadow->setAnchorPoint({-0.22f, 0.15f});
+    shadow->setGlobalZOrder(behindTheParty);
+    shadow->setScale(1 / figure.getScale());
+    figure.addChild(shadow, 3);
+}
+
+/// The later a character joined, the further back it starts and the longer it walks.
+void walkIn(ResourceUtil& util, AnimatedSprite& figure, int index) {
+    const float seconds = 0.3f * static_cast<float>(index);
+    figure.setScale(3);
+    figure.setLocalZOrder(1);
+    figure.animate(animTitleTaiki);
+    figure.runAction(moveTo(seconds, places[index]));
+    figure.after(seconds, [&figure] { figure.stopAnimation(restingTile); });
+    addShadow(util, figure);
+}
+
+void hover(AnimatedSprite& figure) {
+    figure.setScale(2.9f);
+    figure.animate(animTitleJump);
+    figure.after(0.5f, [&figure] { figure.runAction(repeatForever(eased(ease::inOut(2), jumpBy(2.2f, {}, 15)))); });
+}
+
+}  // namespace
+
+InitialScene::InitialScene() : info_(BaseData::shared()->currentInfo) {
+    prepareSoundAndMusic();
+    resourceUtil_.loadSheets("sheets/top.plist");
+    resourceUtil_.loadSheets("sheets/share.plist");
+    resourceUtil_.playMusic(musicPath_);
+    BaseData::shared()->inputLock = false;
+    BaseData::shared()->sceneId = SceneId::Title;
+
+    touchListener_.began = [](const engine::Touch&) { return true; };
+    touchListener_.ended = [this](const engine::Touch& touch) { onSceneTouchEvent(touch); };
+}
+
+InitialScene::~InitialScene() {
+    if (shared_ == this) shared_ = nullptr;
+}
+
+void InitialScene::prepareSoundAndMusic() {
+    soundPath_ = resourceUtil_.getSound("btnEvent.mp3");
+    musicPath_ = resourceUtil_.getMusic("top.mp3");
+}
+
+bool InitialScene::init() {
+    shared_ = this;
+    ExSprite* backdrop = addScenery("top", 1);
+    slide(*backdrop, screenWidth - backdrop->getWidth(), 0);
+    ExSprite* ground = addScenery("top2", 2);
+    slide(*ground, screenWidth - ground->getWidth() / 2 - 40, screenWidth - ground->getWidth());
+    addLogo();
+    addParty(*ground);
+    addCover();
+    addPrompt();
+    return true;
+}
+
+ExSprite* InitialScene::addScenery(const std::string& name, int zOrder) {
+    ExSprite* scenery = resourceUtil_.getSprite(name);
+    scenery->setGlobalZOrder(behindTheParty);
+    addChild(scenery, zOrder);
+    return scenery;
+}
+
+void InitialScene::addLogo() {
+    ExSprite* logo = resourceUtil_.getSprite("title");
+    logo->setPosition(20, screenHeight - logo->getHeight() - 10);
+    logo->setOpacity(0);
+    addChild(logo, 2);
+    logo->runAction(sequence(wait(1.8f), eased(ease::quadraticOut(), fadeIn(2))));
+}
+
+void InitialScene::addParty(engine::Node& ground) {
+    info_->playerCount = rules::unlockedCharacterCount(*info_);
+    for (int i = 0; i < std::min(info_->playerCount, characterCount); ++i) {
+        AnimatedSprite* figure = resourceUtil_.getFigure("p" + std::to_string(i + 1));
+        figure->stopAnimation(restingTile);
+        figure->setPosition(places[i] + Vec2{3, -2} * static_cast<float>(i));
+        ground.addChild(figure);
+        if (i + 1 == toInt(CharacterId::Chloe)) {
+            hover(*figure);
+        } else {
+            walkIn(resourceUtil_, *figure, i);
+        }
+    }
+}
+
+void InitialScene::addCover() {
+    Rectangle* cover = resourceUtil_.getScreenCover();
+    addChild(cover, 10);
+    cover->runAction(sequence(eased(ease::quadraticOut(), fadeOut(2)), removeSelf()));
+}
+
+void InitialScene::addPrompt() {
+    ExSprite* prompt = resourceUtil_.getSprite("btnStart");
+    prompt->setPosition(screenCentre + Vec2{-prompt->getWidth() / 2, -prompt->getHeight() / 2 + 20});
+    prompt->setTag(promptTag);
+    prompt->setVisible(false);
+    addChild(prompt, 3);
+    after(2.5f, [this, prompt] {
+        prompt->setVisible(true);
+        prompt->setOpacity(0);
+        prompt->runAction(repeatForever(sequence(fadeIn(1.5f), fadeTo(1.5f, 51))));
+        tapLock_ = false;
+    });
+}
+
+void InitialScene::onSceneTouchEvent(const engine::Touch& touch) {
+    if (std::exchange(tapLock_, true)) return;
+    showBurst(*this, touch.location);
+    resourceUtil_.playSound(soundPath_);
+    showWipe(resourceUtil_, *this);
+    if (info_->event1Flg == EventState::NewGame) {
+        leaveForNewGame();
+    } else {
+        leaveForHome();
+    }
+}
+
+void InitialScene::leaveForNewGame() {
+    BaseData::shared()->selectedRank = StageRank::Rank1;
+    checkForTampering();
+    setStatus();
+    showLoading(resourceUtil_, *this, randomClerk(info_->stage));
+    after(wipeSeconds, [this] { enterFirstBattle(); });
+}
+
+void InitialScene::enterFirstBattle() {
+    checkForTampering();
+    info_->event1Flg = std::max(info_->event1Flg, EventState::NotReached);
+    infoDao_.update(*info_);
+    BaseData::shared()->selectedStage = firstStage;
+    switchToBattle(resourceUtil_, *this);
+}
+
+void InitialScene::leaveForHome() {
+    showLoading(resourceUtil_, *this, randomClerk());
+    after(wipeSeconds, [this] { switchToHome(resourceUtil_); });
+}
+
+void InitialScene::setStatus() {
+    const std::shared_ptr<Player> player = PlayerDao().findById(info_->playerId);
+    if (!player) return;
+    rules::setStats(*player, rules::statsAtLevel(*player, info_->level));
+    BaseData::shared()->currentPlayer = player;
+}
+
+void InitialScene::checkForTampering() {
+    const std::shared_ptr<Info> stored = infoDao_.findAll();
+    // A row that can't be read just now comes as zeros, and proves nothing.
+    if (!stored || *stored == Info{}) return;
+    // Recomputed on every start, and never saved.
+    stored->playerCount = info_->playerCount;
+    if (*stored == *info_) return;
+    engine::log("-----the progress in memory differs from the save: going on with the save");
+    *info_ = *stored;
+}

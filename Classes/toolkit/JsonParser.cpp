@@ -1,0 +1,36 @@
+#include "Classes/toolkit/JsonParser.h"
+
+#include <rapidjson/error/en.h>
+
+#include "engine/base/Log.h"
+#include "engine/files/Files.h"
+
+namespace common {
+namespace {
+
+rapidjson::Document parse(const std::string& text, const std::string& logSuffix) {
+    // The iterative parser can't be made to overflow the stack by deep nesting.
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+    rapidjson::Document document;
+    if (document.Parse<flags>(text.data(), text.size()).HasParseError()) {
+        engine::log("[JsonParser] parse failed: error=%s%s", rapidjson::GetParseError_En(document.GetParseError()),
+                    logSuffix.c_str());
+    }
+    return document;
+}
+
+}  // namespace
+
+rapidjson::Document JsonParser::parseFromString(const std::string& text) {
+    return parse(text, "");
+}
+
+rapidjson::Document JsonParser::parseFromFile(const std::string& path) {
+    if (!engine::files::exists(path)) {
+        engine::log("[JsonParser] file not found: path=%s", path.c_str());
+        return {};
+    }
+    return parse(engine::files::read(path).value_or(""), ", path=" + path);
+}
+
+}  // namespace common

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+enum class TargetPlatform { Linux, Windows, Android, IPhone, IPad };
+
+/// What this build runs on.
+inline constexpr TargetPlatform targetPlatform = TargetPlatform::Linux;
+
+}  // namespace engine

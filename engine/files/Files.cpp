@@ -1,5 +1,6 @@
 #include "engine/files/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,11 @@ std::filesystem::path bundledAssets() {
 
 void setSearchPaths(std::vector<fs::path> directories) {
     searchPaths = std::move(directories);
+}
+
+void addSearchPath(const std::string& folder) {
+    fs::path directory = searchPaths.empty() ? fs::path(folder) : searchPaths.front() / folder;
+    if (std::ranges::count(searchPaths, directory) == 0) searchPaths.push_back(std::move(directory));
 }
 
 void setWritableDirectory(fs::path directory) {

@@ -13,6 +13,8 @@ std::filesystem::path bundledAssets();
 
 /// The directories in which relative names are looked up, first to last.
 void setSearchPaths(std::vector<std::filesystem::path> directories);
+/// Looks last in this folder of the first directory too. Adding it again changes nothing.
+void addSearchPath(const std::string& folder);
 
 /// The directory of the save and the key-value store.
 void setWritableDirectory(std::filesystem::path directory);

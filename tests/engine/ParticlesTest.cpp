@@ -20,7 +20,8 @@ MATCHER_P2(IsAt, x, y, "") {
 struct Particles : testing::Test, EngineStage {
     Particles() {
         files::setSearchPaths({directory.path()});
-        directory.write("dot.png", encodePng({1, 1, {255, 255, 255, 255}}));
+        files::addSearchPath("textures");
+        directory.write("textures/dot.png", encodePng({1, 1, {255, 255, 255, 255}}));
         directory.write("all.material", "# name, texture\ndot dot.png normal\n");
     }
 

@@ -1,5 +1,6 @@
 #include "tools/bake/language/Interpreter.h"
 
+#include "engine/text/Utf8.h"
 #include "tools/bake/paint/Canvas.h"
 
 namespace bake {
@@ -39,7 +40,7 @@ Tile Interpreter::draw(int tile) {
     variables.bind("tile", tile);
     variables.bind("col", tile % picture_.columns);
     variables.bind("row", tile / picture_.columns);
-    if (!picture_.characters.empty()) variables.bind("char", picture_.characters[tile]);
+    if (!picture_.characters.empty()) variables.bind("char", engine::encodeUtf8(picture_.characters.substr(tile, 1)));
 
     return blaming(picture_.at, [&] {
         Settings settings = sort(picture_.settings, picture_.at);

@@ -4,25 +4,16 @@
 #include <tuple>
 
 #include "engine/files/TextureArchive.h"
+#include "engine/text/Utf8.h"
 #include "tools/bake/language/Runner.h"
 
 namespace bake {
 namespace {
 
-/// Splits UTF-8 text into its characters.
-std::vector<std::string> charactersOf(const std::string& text) {
-    std::vector<std::string> characters;
-    for (char byte : text) {
-        if ((byte & 0xc0) != 0x80 || characters.empty()) characters.emplace_back();
-        characters.back() += byte;
-    }
-    return characters;
-}
-
 /// A frame's name gives its tiles, as in `hero_3_12`.
 void countTiles(Picture& picture) {
     if (picture.kind == Picture::Kind::Font) {
-        picture.characters = charactersOf(picture.settings.text("chars", "0123456789"));
+        picture.characters = engine::decodeUtf8(picture.settings.text("chars", "0123456789"));
         picture.columns = static_cast<int>(picture.characters.size());
     } else if (const std::size_t mark = picture.name.find('_'); mark != std::string::npos) {
         if (std::sscanf(&picture.name[mark], "_%3d_%3d", &picture.columns, &picture.rows) < 1) picture.columns = 0;

@@ -38,7 +38,7 @@ struct Picture {
     int columns = 1;
     int rows = 1;
     std::vector<std::string> sheets;
-    std::vector<std::string> characters;  ///< Of a font, one for each tile.
+    std::u32string characters;  ///< Of a font, one for each tile.
 
     int tileCount() const { return columns * rows; }
     bool bleeds() const { return settings.isOn("bleed") || settings.isOn("wrap"); }

@@ -62,9 +62,15 @@ Jobs plan(const Library& library, const Project& project) {
     return jobs;
 }
 
-std::string recipeOf(const Job& job, const Project& project) {
+/// What all jobs depend on. That includes which parts there are, since a picture may ask for one that is optional.
+std::string commonRecipe(const Library& library, const Project& project) {
     std::string recipe = project.edition;
     for (std::uint32_t word : project.key) recipe += ' ' + std::to_string(word);
+    for (const auto& [name, namesakes] : library.parts.all()) recipe += ' ' + name + std::to_string(namesakes.size());
+    return recipe;
+}
+
+std::string recipeOf(const Job& job, std::string recipe) {
     for (const Picture* picture : job.pictures) recipe += ' ' + picture->at.file;
     return recipe;
 }
@@ -102,13 +108,14 @@ std::set<std::string> bakeAssets(const Project& project, Report& report) {
     if (!report.errors.empty()) return {};
 
     Jobs jobs = plan(library, project);
+    const std::string common = commonRecipe(library, project);
     Ledger ledger(project.assets);
     std::set<std::string> names;
     std::vector<Job*> stale;
     std::vector<const Picture*> pictures;
     for (auto& [name, job] : jobs) {
         names.insert(name);
-        if (ledger.isCurrent(name, recipeOf(job, project))) continue;
+        if (ledger.isCurrent(name, recipeOf(job, common))) continue;
         stale.push_back(&job);
         pictures.insert(pictures.end(), job.pictures.begin(), job.pictures.end());
     }
@@ -118,7 +125,7 @@ std::set<std::string> bakeAssets(const Project& project, Report& report) {
     std::set<std::string> written;
     for (const auto& [name, job] : jobs) {
         if (!job.done) continue;
-        ledger.record(name, recipeOf(job, project), job.entry);
+        ledger.record(name, recipeOf(job, common), job.entry);
         written.insert(job.entry.outputs.begin(), job.entry.outputs.end());
     }
     ledger.keepOnly(names);

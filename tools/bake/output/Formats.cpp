@@ -7,7 +7,6 @@
 #include <pugixml.hpp>
 
 #include "tools/bake/output/Atlas.h"
-#include "tools/bake/paint/Lettering.h"
 
 namespace bake {
 namespace {
@@ -119,7 +118,7 @@ Files fontFiles(const Picture& picture, const Rendering& rendering) {
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const Box& place = atlas.places[i];
         const int width = place.empty() ? picture.points.x / 2 : place.width();
-        text << "glyph code=" << static_cast<unsigned>(decodeUtf8(picture.characters[i]).front()) << " x=" << place.left
+        text << "glyph code=" << static_cast<unsigned>(picture.characters[i]) << " x=" << place.left
              << " y=" << place.top << " width=" << place.width() << " height=" << place.height()
              << " left=0 top=" << inks[i].top << " advance=" << width + picture.settings.integer("spacing", 0) << '\n';
     }

@@ -1,9 +1,9 @@
 #include "tools/bake/paint/Lettering.h"
 
-#include <bit>
 #include <map>
 
 #include "engine/text/FontFace.h"
+#include "engine/text/Utf8.h"
 
 namespace bake {
 namespace {
@@ -42,7 +42,7 @@ Coverage setLine(const Wording& wording) {
     Box bounds;
     double pen = 0;
     char32_t previous = 0;
-    for (char32_t code : decodeUtf8(wording.text)) {
+    for (char32_t code : engine::decodeUtf8(wording.text)) {
         if (previous) pen += face.kerning(previous, code) + wording.spacing + wording.bold;
         engine::GlyphBitmap glyph = face.glyph(code);
         const int left = pixelOf(pen + 0.5) + glyph.left, top = baseline - glyph.top;
@@ -105,19 +105,6 @@ Shape letterShape(Wording wording) {
         shape.polygons.push_back({from, {to.x, from.y}, to, {from.x, to.y}});
     });
     return shape;
-}
-
-std::u32string decodeUtf8(const std::string& text) {
-    std::u32string codes;
-    for (unsigned char byte : text) {
-        const int marks = std::countl_one(byte);
-        if (marks == 1 && !codes.empty()) {
-            codes.back() = codes.back() << 6 | (byte & 0x3f);
-        } else {
-            codes.push_back(byte & (0x7f >> marks));
-        }
-    }
-    return codes;
 }
 
 }  // namespace bake

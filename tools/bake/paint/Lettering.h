@@ -35,6 +35,4 @@ void drawLabel(Bitmap& target, const Label& label, int scale);
 /// The letters as a shape around the origin, to be painted like any other.
 Shape letterShape(Wording wording);
 
-std::u32string decodeUtf8(const std::string& text);
-
 }  // namespace bake

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/data/Records.h"
+#include "Classes/rules/Unlocks.h"
 
 namespace rules {
 namespace {
@@ -55,7 +56,10 @@ bool applyPrize(Info& info, const ArenaPrize& prize) {
     switch (prize.effect) {
         case PrizeEffect::WeaponSlot: ++info.bukiSu; return false;
         case PrizeEffect::ArmourSlot: ++info.bouguSu; return false;
-        case PrizeEffect::Portal: info.event12Flg = EventState::Pending; break;
+        case PrizeEffect::Portal:
+            info.event12Flg = EventState::Pending;
+            openStage(info, otherWorldStage);
+            break;
         case PrizeEffect::None: break;
     }
     return true;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Classes/data/Daos.h"
+#include "Classes/home/Page.h"
+
+namespace rules {
+struct ArenaPrize;
+}
+
+/// The fifth tab: the current town's arena, where wins in a row earn prizes.
+class ArenaPage : public Page {
+public:
+    using Page::Page;
+
+    void showMenu5();
+    void onClickMenu5(ButtonSprite& button);
+    void onEnter() override;
+
+    /// Announces the run that has just ended, and stores a new record with its prizes.
+    void settleRun();
+    /// What that run won, in order, for the reveal.
+    const RecordList<Item>& prizes() const { return arenaPrizes; }
+
+private:
+    void showArena(const char* clerk);
+    void showStars();
+    void showPlayer();
+    void say(const std::string& message);
+    void storeRecord(int wins);
+    void award(const rules::ArenaPrize& prize);
+
+    Town town_ = Town::Town1;  ///< whose arena is on the page
+    ExSprite* togijoBack = nullptr;
+    AnimatedSprite* arenaClerk = nullptr;
+    AnimatedSprite* townPlayer = nullptr;
+    Text* balloonText = nullptr;
+    RecordList<Item> arenaPrizes;
+};

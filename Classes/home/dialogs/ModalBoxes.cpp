@@ -1,0 +1,100 @@
+#include "Classes/home/dialogs/ModalBoxes.h"
+
+#include "Classes/common/Screen.h"
+#include "Classes/home/MenuScene.h"
+#include "Classes/home/dialogs/NameDialog.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr std::uint8_t veilOpacity = 153;
+constexpr int overBox = 10;
+
+}  // namespace
+
+ModalBoxes::ModalBoxes(MenuScene& scene) : HomePart(scene), veil(resourceUtil.getScreenCover()) {
+    veil->setOpacity(veilOpacity);
+    scene.addChild(veil, home_layer::veil);
+    buildBoxes();
+    btnClose = addButton(*veil, "btnClose", HomeTag::BtnClose, {}, overBox);
+    gemMenuMaiden = addFigure(*veil, characterStrip(CharacterId::Maiden), {}, 2.5f, overBox);
+    gemMenuMaiden->setFlippedX(true);
+    gemMenuMaiden->animate(animHomeTaiki);
+    nameDialog = std::make_unique<NameDialog>(scene, *veil);
+    close();
+}
+
+ModalBoxes::~ModalBoxes() = default;
+
+void ModalBoxes::buildBoxes() {
+    msgBox = addBox("msgBox");
+    msgBoxText = addText(*msgBox, {100, 204}, {.size = 28, .font = FontType::RobotoSlab, .anchor = anchor::middleLeft});
+
+    msgBox2 = addBox("msgBoxDai");
+    msgBox2Title = addText(*msgBox2, {96, 346}, {.size = 26, .font = FontType::RobotoSlab});
+    msgBox2Text = addText(*msgBox2, {15, 225}, {.size = 28, .font = FontType::RobotoCondensed});
+
+    gemMenu = addBox("msgBoxDai");
+    gemMenuText = addText(*gemMenu, {103, 260}, {.size = 28, .font = FontType::RobotoSlab});
+    addButton(*gemMenu, "btnUse", HomeTag::BtnUse, {73, 127});
+    addButton(*gemMenu, "btnPlay", HomeTag::BtnPlay, {73, 15});
+}
+
+ExSprite* ModalBoxes::addBox(const std::string& frame) {
+    ExSprite* box = addSprite(*veil, frame);
+    box->setPosition(screenCentre - Vec2{box->getWidth(), box->getHeight()} * 0.5f);
+    return box;
+}
+
+void ModalBoxes::showMessage(const std::string& text) {
+    msgBoxText->setText(text);
+    openBox(*msgBox, {23, 163}, {screenCentre.x, 201});
+}
+
+void ModalBoxes::showMessage2(const std::string& title, const std::string& text) {
+    msgBox2Title->setListText(title, 33);
+    msgBox2Text->setListText(text, 36);
+    openBox(*msgBox2, {23, 303}, {screenCentre.x, 130});
+}
+
+void ModalBoxes::showMessageDai(const std::string& text) {
+    gemMenuText->setText(text);
+    openBox(*gemMenu, {23, 303}, {screenCentre.x + 50, 133});
+}
+
+void ModalBoxes::openBox(ExSprite& box, Vec2 maidenOffset, Vec2 closeCentre) {
+    showVeil();
+    box.setVisible(true);
+    gemMenuMaiden->setPosition(box.getPosition() + maidenOffset);
+    gemMenuMaiden->setVisible(true);
+    btnClose->setPosition(closeCentre.x - btnClose->getWidth() / 2, closeCentre.y);
+    btnClose->setVisible(true);
+}
+
+void ModalBoxes::inputDialogName() {
+    showVeil();
+    nameDialog->open();
+}
+
+void ModalBoxes::showVeil() {
+    close();
+    veil->setVisible(true);
+    scene_.holdTouches(*veil);
+}
+
+void ModalBoxes::close() {
+    for (engine::Node* node :
+         std::initializer_list<engine::Node*>{veil, msgBox, msgBox2, gemMenu, btnClose, gemMenuMaiden}) {
+        node->setVisible(false);
+    }
+    nameDialog->close();
+}
+
+bool ModalBoxes::isAskingName() const {
+    return nameDialog->isOpen();
+}
+
+std::string ModalBoxes::typedName() const {
+    return nameDialog->typedName();
+}

@@ -1,0 +1,5 @@
+#include "tests/home/HomeTest.h"
+
+TEST_F(HomeTest, Starts) {
+    startHome();
+}

@@ -29,6 +29,13 @@ struct View {
     SurfaceAttributes surface;
 };
 
+struct RendererReport {
+    std::string device;
+    bool vsync = false;
+    /// In the last picture drawn.
+    int drawCalls = 0;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -45,6 +52,12 @@ public:
 
     /// Pixels of the window per point of the design area.
     virtual float pixelScale() const = 0;
+
+    // For measurements.
+
+    /// Waits until the device has done all that it was given.
+    virtual void finish() = 0;
+    virtual RendererReport report() const = 0;
 };
 
 using RendererFactory = std::function<std::unique_ptr<Renderer>(const View&)>;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
@@ -126,6 +127,13 @@ public:
         return std::min(static_cast<float>(width) / designSize_.width, static_cast<float>(height) / designSize_.height);
     }
 
+    void finish() override { reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"))(); }
+
+    RendererReport report() const override {
+        const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+        return {reinterpret_cast<const char*>(getString(GL_RENDERER)), SDL_GL_GetSwapInterval() != 0, drawCalls_};
+    }
+
 private:
     SDL_Renderer* sdl() const { return device_->renderer; }
 
@@ -138,6 +146,7 @@ private:
     void paint(const DrawList& list, std::uint8_t backgroundAlpha) {
         SDL_SetRenderDrawColor(sdl(), 0, 0, 0, backgroundAlpha);
         SDL_RenderClear(sdl());
+        drawCalls_ = static_cast<int>(list.batches().size());
         for (const DrawList::Batch& batch : list.batches()) {
             paint(batch, list.vertices().subspan(4 * batch.firstQuad, 4 * batch.quads));
         }
@@ -183,6 +192,7 @@ private:
     std::shared_ptr<Device> device_;
     Size designSize_;
     std::vector<std::uint16_t> indices_;
+    int drawCalls_ = 0;
 };
 
 void requestSurface(const SurfaceAttributes& surface) {

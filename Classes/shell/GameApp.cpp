@@ -8,6 +8,7 @@
 #include "Classes/data/BaseData.h"
 #include "Classes/data/Daos.h"
 #include "Classes/data/VandrelDB.h"
+#include "Classes/home/MenuScene.h"
 #include "Classes/shell/InitialScene.h"
 #include "Classes/toolkit/AudioManager.h"
 #include "engine/Director.h"
@@ -97,5 +98,7 @@ void GameApp::willEnterForeground() {
     resourceUtil_.rewindMusic();
     if (state.sceneId != SceneId::Home) return;
 
+    // Resetting the clock also brings the stamina up to date.
+    MenuScene::sharedScene()->getNtp();
     settleShares(state);
 }

@@ -1,0 +1,84 @@
+#include "engine/audio/SoundPlayer.h"
+#include "engine/base/Environment.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/PlatformFakes.h"
+
+namespace {
+
+class LifeCycle : public GameTest {
+protected:
+    FakeHost host;
+};
+
+TEST_F(LifeCycle, TheDeviceIsAskedForItsIdentifierOnce) {
+    start();
+    sql("UPDATE INFO SET STAGE = 23");
+    relaunch();
+    start();
+    EXPECT_EQ(host.uuidRequests, 1);
+    EXPECT_EQ(state().selectedStage, 23);
+    EXPECT_EQ(state().currentPlayer->id, CharacterId::Lord);
+}
+
+TEST_F(LifeCycle, TheTownFollowsFromTheProgress) {
+    const std::pair<std::string, Town> cases[]{{"STAGE = 61, EVENT11_FLG = 1", Town::Town2},
+                                               {"STAGE = 61, EVENT11_FLG = 2", Town::Town3},
+                                               {"STAGE = 60, EVENT11_FLG = 0", Town::Town1}};
+    for (const auto& [progress, town] : cases) {
+        relaunch();
+        sql("UPDATE INFO SET " + progress);
+        start();
+        EXPECT_EQ(state().town(), town) << progress;
+    }
+}
+
+TEST_F(LifeCycle, TheMusicComesBackFromTheBackgroundOnBothAudioPaths) {
+    for (const char* answer : {"true", "True", ""}) {
+        host.android7 = answer;
+        relaunch();
+        sql("UPDATE INFO SET MUSIC_VOL = 10");
+        start();
+        game().background();
+        EXPECT_EQ(look().music, "");
+        game().foreground();
+        EXPECT_EQ(look().music, "music/top.mp3");
+        EXPECT_FLOAT_EQ(engine::soundPlayer().musicVolume(), host.android7 == "true" ? 0.7f : 1) << answer;
+    }
+}
+
+TEST_F(LifeCycle, MusicThatIsOffStaysOffAndTheTitleSettlesNoShare) {
+    sql("UPDATE INFO SET MUSIC_FLG = 0");
+    start();
+    state().twitterSharePending = true;
+    game().background();
+    game().foreground();
+    EXPECT_EQ(look().music, "");
+    EXPECT_FALSE(state().twitterShareDone);
+}
+
+TEST_F(LifeCycle, ComingBackHomeResetsTheClockAndSettlesShares) {
+    sql("UPDATE INFO SET EVENT1_FLG = 2");
+    startPastTitle();
+    state().battleRunning = true;
+    state().lineSharePending = true;
+    game().background();
+    wait(600);
+    game().foreground();
+
+    EXPECT_FALSE(state().battlePaused);
+    EXPECT_EQ(state().netTime, engine::calendarTime());
+    EXPECT_TRUE(state().lineShareDone);
+    EXPECT_FALSE(state().lineSharePending);
+    EXPECT_FALSE(state().twitterShareDone);
+}
+
+TEST_F(LifeCycle, TheBackgroundPausesARunningBattle) {
+    startPastTitle();
+    ASSERT_TRUE(waitUntil([] { return state().battleRunning; }));
+    game().background();
+    game().foreground();
+    EXPECT_TRUE(state().battlePaused);
+    EXPECT_FALSE(state().battleRunning);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Classes/data/Database.h"
 
 #include <string_view>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -112,11 +113,12 @@ void Database::enterTransaction() {
     if (++transactionDepth_ == 1) write("begin transaction");
 }
 
-void Database::leaveTransaction(bool keep) {
+bool Database::leaveTransaction(bool keep) {
     if (!keep) transactionFailed_ = true;
-    if (--transactionDepth_ > 0) return;
+    if (--transactionDepth_ > 0) return !transactionFailed_;
     write("commit transaction");
-    transactionFailed_ = false;
+    const bool failed = std::exchange(transactionFailed_, false);
     const bool uncommitted = sqlite3_get_autocommit(handle_.get()) == 0;
     if (uncommitted) write("rollback transaction");
+    return !failed && !uncommitted;
 }

@@ -68,7 +68,8 @@ private:
     friend class Transaction;
 
     void enterTransaction();
-    void leaveTransaction(bool keep);
+    /// False if the writes so far are lost.
+    bool leaveTransaction(bool keep);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     int transactionDepth_ = 0;

@@ -1,6 +1,7 @@
 #include "Classes/data/Transaction.h"
 
 #include <exception>
+#include <utility>
 
 #include "Classes/data/BaseData.h"
 #include "Classes/data/Database.h"
@@ -10,5 +11,9 @@ Transaction::Transaction() : db_(BaseData::shared()->dbHandle), exceptionsAtStar
 }
 
 Transaction::~Transaction() {
-    db_->leaveTransaction(std::uncaught_exceptions() == exceptionsAtStart_);
+    if (db_) db_->leaveTransaction(std::uncaught_exceptions() == exceptionsAtStart_);
+}
+
+bool Transaction::commit() {
+    return std::exchange(db_, nullptr)->leaveTransaction(true);
 }

@@ -20,6 +20,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
+    /// Ends the transaction now, for a caller that has to know whether its writes were saved.
+    [[nodiscard]] bool commit();
+
 private:
     std::shared_ptr<Database> db_;
     int exceptionsAtStart_;

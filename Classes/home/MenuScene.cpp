@@ -1,6 +1,7 @@
 #include "Classes/home/MenuScene.h"
 
 #include "Classes/common/Scenes.h"
+#include "Classes/data/Transaction.h"
 #include "Classes/home/TabBar.h"
 #include "Classes/home/arena/ArenaPage.h"
 #include "Classes/home/character/CharacterPage.h"
@@ -195,6 +196,16 @@ void MenuScene::showPage(Tab tab) {
     currentTab = tab;
     pageOf(tab).setVisible(true);
     pageOf(tab).onEnter();
+}
+
+bool MenuScene::transact(const std::function<void()>& change) {
+    const Info before = *info;
+    Transaction transaction;
+    change();
+    infoDao.update(*info);
+    const bool saved = transaction.commit();
+    if (!saved) *info = before;
+    return saved;
 }
 
 void MenuScene::giveItem(Item& item, int level) {

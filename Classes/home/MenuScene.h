@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,6 +77,9 @@ public:
 
     // For the pages and the story.
 
+    /// Saves what `change` writes together with the progress record, or neither. In that case it puts the record back
+    /// as it was, lest a later save store half of the change, and returns false.
+    [[nodiscard]] bool transact(const std::function<void()>& change);
     /// Stores a new owned copy of `item`, and enters the item in the catalogue.
     void giveItem(Item& item, int level = 1);
     /// Leaves at once for an arena or a story battle.
@@ -153,7 +157,8 @@ private:
     void mainUpdate();
     void timeUpdate();
     void juelUpdate();
-    int takeWaitingGems();
+    /// `settle` marks the gems as paid out, wherever they came from.
+    void creditGems(int gems, const std::function<void()>& settle);
 
     ExSprite* backUnder = nullptr;
     engine::TouchListener touchListener;

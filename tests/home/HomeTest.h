@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <set>
 
 #include "Classes/home/HomeTag.h"
@@ -56,6 +57,12 @@ protected:
     static bool isBattle() { return state().sceneId == SceneId::Battle; }
 
     void openTab(Tab tab) { tapButton(tab); }
+
+    int spriteCount(std::string_view frame) {
+        const std::vector<Look::Sprite> sprites = look().sprites;
+        return static_cast<int>(std::count_if(sprites.begin(), sprites.end(),
+                                              [frame](const Look::Sprite& sprite) { return sprite.frame == frame; }));
+    }
 
     /// The tags of all the buttons that would take a tap.
     std::set<HomeTag> liveTags() {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Classes/data/Transaction.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/rules/Arenas.h"
 #include "Classes/toolkit/Transitions.h"
@@ -96,11 +95,14 @@ void ArenaPage::settleRun() {
 }
 
 void ArenaPage::storeRecord(int wins) {
-    const Transaction transaction;
-    int& record = rules::arenaRecord(info, town_);
-    for (const rules::ArenaPrize& prize : rules::newPrizes(rules::arenaOf(town_), record, wins)) award(prize);
-    record = wins;
-    saveProgress();
+    const int furthestStage = info.stage;
+    const bool stored = scene_.transact([&] {
+        int& record = rules::arenaRecord(info, town_);
+        for (const rules::ArenaPrize& prize : rules::newPrizes(rules::arenaOf(town_), record, wins)) award(prize);
+        record = wins;
+    });
+    if (!stored) arenaPrizes.clear();
+    if (info.stage != furthestStage) baseData.selectedStage = info.stage;
     showStars();
 }
 
@@ -109,7 +111,6 @@ void ArenaPage::award(const rules::ArenaPrize& prize) {
                                                                         " AND NUM = " + std::to_string(prize.num));
     arenaPrizes.push_back(item);
     if (rules::applyPrize(info, prize)) scene_.giveItem(*item);
-    if (prize.effect == rules::PrizeEffect::Portal) baseData.selectedStage = rules::otherWorldStage;
 }
 
 void ArenaPage::onClickMenu5(ButtonSprite& button) {

@@ -15,7 +15,7 @@ public:
     void onClickMenu6(ButtonSprite& button);
     void onLeave() override { closePanel(); }
 
-    int takeShareReward() { return sharing_->takeReward(); }
+    Sharing& sharing() { return *sharing_; }
 
 private:
     enum class View { Plain, Catalogue, HelpSheet };

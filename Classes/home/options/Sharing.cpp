@@ -26,8 +26,6 @@ struct ShareChannel {
 
 namespace {
 
-constexpr int reward = 10;
-
 constexpr std::array<ShareChannel, 2> channels{{
     {HomeTag::BtnTweet, "btnTweet", 501, &platform::Host::checkTwitter, ShareService::Twitter,
      "Unable to connect to Twitter.", &BaseData::twitterSharePending, &BaseData::twitterShareDone, &Info::twitterFlg},
@@ -94,12 +92,10 @@ void Sharing::postWithPicture(const ShareChannel& channel) {
     picture->saveToFile("icon.png", [&channel](const std::string& path) { post(channel, path); });
 }
 
-int Sharing::takeReward() {
+ShareState* Sharing::dueReward() const {
     for (const ShareChannel& channel : channels) {
-        if (!(baseData.*channel.done) || info.*channel.state != ShareState::NotRewarded) continue;
-        info.*channel.state = ShareState::Rewarded;
-        showBadges();
-        return reward;
+        ShareState& state = info.*channel.state;
+        if (baseData.*channel.done && state == ShareState::NotRewarded) return &state;
     }
-    return 0;
+    return nullptr;
 }

@@ -1,4 +1,3 @@
-#include "Classes/data/Transaction.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/dialogs/ModalBoxes.h"
 #include "Classes/home/options/OptionsPage.h"
@@ -31,21 +30,23 @@ void MenuScene::juelUpdate() {
     // The message waits for the player's attention, so each is dismissed before the next one comes.
     if (eventStaged || inputBusy || isCovered()) return;
 
-    const Transaction transaction;
-    int gems = takeWaitingGems();
-    if (gems == 0) gems = optionsPage->takeShareReward();
-    if (gems == 0) return;
+    const std::shared_ptr<Juel> waiting = juelDao.findAll();
+    Sharing& sharing = optionsPage->sharing();
+    if (waiting && waiting->juelGet > 0) {
+        creditGems(waiting->juelGet, [this] { juelDao.update(Juel{}); });
+    } else if (ShareState* due = sharing.dueReward()) {
+        creditGems(Sharing::reward, [due] { *due = ShareState::Rewarded; });
+        sharing.showBadges();
+    }
+}
 
-    info->juel += gems;
-    infoDao.update(*info);
+void MenuScene::creditGems(int gems, const std::function<void()>& settle) {
+    const bool credited = transact([&] {
+        settle();
+        info->juel += gems;
+    });
+    if (!credited) return;
     stagePage->showPurse();
     townPage->showBalance();
     boxes->showMessage("You got " + std::to_string(gems) + " Gems!");
-}
-
-int MenuScene::takeWaitingGems() {
-    const std::shared_ptr<Juel> waiting = juelDao.findAll();
-    if (!waiting || waiting->juelGet <= 0) return 0;
-    juelDao.update(Juel{});
-    return waiting->juelGet;
 }

@@ -1,0 +1,93 @@
+#include "Classes/battle/Captions.h"
+
+#include "Classes/toolkit/Typewriter.h"
+#include "engine/text/Label.h"
+
+namespace battle {
+namespace {
+
+using namespace engine::act;
+
+struct PopupStyle {
+    const char* font;
+    int stock;
+    int z;
+};
+
+constexpr EnumTable<Popup, PopupStyle, 4> popupStyles{
+    {{{kaihukuFont, 3, 25}, {bpFont, 2, 25}, {numberFont, 6, 25}, {bpDamageFont, 2, 20}}}};
+
+constexpr float plateMargin = 25;
+
+ExSprite* makePlate(const Canvas& canvas, const char* frame, int z) {
+    ExSprite* plate = canvas.sprite(frame, {}, z);
+    canvas.inside(plate).text("", {plateMargin, 1}, 0, fontSizeStatus, FontType::RoundedMplus);
+    return plate;
+}
+
+void say(Text* text, std::string_view line) {
+    constexpr float pace = 0.013f;
+    text->setText(std::string(line));
+    typewrite(
+        *text, [] {}, pace);
+}
+
+}  // namespace
+
+NumberPopups::NumberPopups(Canvas canvas)
+    : canvas_(canvas), labels_([canvas](const std::string& font) {
+          BitmapText* label = canvas.number("", font.c_str(), {}, 0);
+          label->setAnchorPoint(anchorFeet);
+          return label;
+      }) {
+    for (const PopupStyle& style : popupStyles.values) labels_.prepare(style.stock, style.font);
+}
+
+void NumberPopups::show(Popup popup, int amount, Vec2 position) {
+    BitmapText* label = labels_.take(popupStyles[popup].font);
+    label->setLocalZOrder(popupStyles[popup].z);
+    label->setPosition(position);
+    label->setText(std::to_string(amount));
+    label->getLabel()->setOpacity(255);
+    label->getLabel()->runAction(sequence(jumpBy(0.5f, {}, 30), jumpBy(0.3f, {}, 10), wait(0.18f), fadeOut(0.06f)));
+    canvas_.after(1.1f, [label] { NodePool<BitmapText>::giveBack(label); });
+}
+
+NamePlates::NamePlates(Canvas canvas, bool playerSide)
+    : canvas_(canvas), playerSide_(playerSide), plates_([canvas, playerSide](const std::string&) {
+          return playerSide ? makePlate(canvas, "pNameBack", 5) : makePlate(canvas, "eNameBack", 7);
+      }) {
+    plates_.prepare(5);
+}
+
+void NamePlates::show(const std::string& words, float y) {
+    ExSprite* plate = plates_.tryTake();
+    if (!plate) return;
+    auto* text = static_cast<Text*>(plate->getChildren().front().get());
+    text->setText(words);
+
+    // The monster's plate comes in only as far as its text needs.
+    const float width = plate->getWidth();
+    const float restX = playerSide_ ? 871 : text->getWidth() + 35 - width;
+    if (!playerSide_) text->setX(width - text->getWidth() - plateMargin);
+    // Adding it again puts it over the plates that are already out.
+    canvas_.add(plate, {playerSide_ ? screenWidth : -width, y}, plate->getLocalZOrder());
+    plate->setOpacity(255);
+    plate->runAction(sequence(moveTo(0.3f, {restX, y}), wait(1), spawn(fadeOut(0.3f), moveBy(0.3f, {0, 50})),
+                              call([plate] { NodePool<ExSprite>::giveBack(plate); })));
+}
+
+void showSpeech(const Canvas& canvas, const Speech& speech, float seconds) {
+    ExSprite* balloon = canvas.sprite("hukidashi", {100, 200}, 20, 1.2f);
+    Text* text = canvas.text("", {balloon->getWidth() / 2 + 128, 319}, 21, 25, FontType::RobotoSlab);
+    text->setAnchorPoint(anchorCentre);
+    text->setColor(engine::black);
+    say(text, speech.line1);
+    if (!speech.line2.empty()) canvas.after(2.1f, [text, speech] { say(text, speech.line2); });
+    canvas.after(seconds, [balloon, text] {
+        balloon->removeFromParent();
+        text->removeFromParent();
+    });
+}
+
+}  // namespace battle

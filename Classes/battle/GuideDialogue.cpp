@@ -1,0 +1,98 @@
+#include "Classes/battle/GuideDialogue.h"
+
+#include "Classes/common/Animations.h"
+#include "Classes/toolkit/Typewriter.h"
+
+namespace battle {
+
+using namespace engine::act;
+
+GuideDialogue::GuideDialogue(const Canvas& scene, const std::vector<WeaponButton>& buttons)
+    : buttons_(buttons),
+      layer_(scene.add(engine::make<engine::Node>().get(), {}, 30)),
+      canvas_(scene.inside(layer_)),
+      props_(scene.inside(canvas_.add(engine::make<engine::Node>().get(), {}, 55))),
+      hukidashi_(canvas_.centredSprite("hukidashiDai2", 237, 40)),
+      kaiwaNext_(canvas_.inside(hukidashi_).sprite("kaiwa", {}, 51)),
+      guideSprite_(canvas_.figure("p2", {590, 170}, 50, 2.8f)),
+      kaiwaText_(canvas_.text("", {565, 367}, 51, fontSizeKaiwa, FontType::RobotoSlab)) {
+    canvas_.veil(127, 30);
+    hukidashi_->setFlippedX(true);
+    kaiwaText_->setAnchorPoint(anchorCentre);
+    kaiwaText_->setColor(engine::black);
+    close();
+}
+
+void GuideDialogue::open(std::span<const Page> pages, bool worried) {
+    layer_->setVisible(true);
+    guideSprite_->animate(worried ? animGuideStep6 : animGuide);
+    kaiwaNext_->setPosition(hukidashi_->getWidth() - kaiwaNext_->getWidth() - 40, 53);
+    beckon(kaiwaNext_, 5);
+    kaiwaList_ = pages;
+    showPage();
+}
+
+void GuideDialogue::close() {
+    layer_->setVisible(false);
+    layer_->cleanup();
+}
+
+bool GuideDialogue::turnPage() {
+    kaiwaList_ = kaiwaList_.subspan(1);
+    if (!kaiwaList_.empty()) showPage();
+    return !kaiwaList_.empty();
+}
+
+void GuideDialogue::showPage() {
+    const Page& page = kaiwaList_.front();
+    props_.parent().removeAllChildren();
+    showProp(page.prop);
+
+    // A page without a line is all picture.
+    const bool spoken = page.line != nullptr;
+    for (engine::Node* node : std::initializer_list<engine::Node*>{guideSprite_, hukidashi_, kaiwaText_})
+        node->setVisible(spoken);
+    if (!spoken) return;
+    kaiwaNext_->setVisible(false);
+    kaiwaText_->setText(page.line);
+    typewrite(*kaiwaText_, [this] { kaiwaNext_->setVisible(true); });
+}
+
+void GuideDialogue::showProp(Prop prop) {
+    const auto pointAtButton = [this](std::size_t index) { pointAt({buttons_[index].centreX(), 173}, 180); };
+    switch (prop) {
+        case Prop::None: break;
+        case Prop::FirstButton: pointAtButton(0); break;
+        case Prop::SecondButton: pointAtButton(1); break;
+        case Prop::ThirdButton: pointAtButton(2); break;
+        case Prop::BpBar: pointAt({927, 278}, 0); break;
+        case Prop::CostLabel:
+            props_.figure("effectP", {buttons_[1].button()->getX() + 48, -8}, 0, 1.1f)->animate(50);
+            break;
+        case Prop::Trajectories: props_.sprite("kido", {213, 133}, 0, 1.33f); break;
+        case Prop::ExpAndGold:
+            revealIcon("exp", hukidashi_->getPosition() + Vec2{72, 112}, 0.72f);
+            revealIcon("gold", hukidashi_->getPosition() + Vec2{80, 75}, 1.36f);
+            break;
+        case Prop::GemsAndChests:
+            revealIcon("juel", {393, 331}, 0.74f);
+            revealIcon("takara", {576, 330}, 1.02f);
+            break;
+    }
+}
+
+void GuideDialogue::pointAt(Vec2 position, float rotation) {
+    ExSprite* yajirushi = props_.sprite("yajirushi", position, 0);
+    yajirushi->setAnchorPoint(anchorCentre);
+    yajirushi->setRotation(rotation);
+    beckon(yajirushi, 10);
+}
+
+/// The icon fills a run of blanks in the line, as the typing gets there.
+void GuideDialogue::revealIcon(const char* frame, Vec2 position, float delay) {
+    ExSprite* icon = props_.sprite(frame, position, 0, 1.4f);
+    icon->setOpacity(0);
+    icon->runAction(sequence(wait(delay), fadeIn(0.01f)));
+}
+
+}  // namespace battle

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Classes/battle/BattleAudio.h"
+#include "Classes/battle/Effects.h"
+#include "Classes/battle/Party.h"
+#include "Classes/battle/Saving.h"
+#include "Classes/battle/TopBar.h"
+
+namespace battle {
+
+/// Shows what a cleared stage has brought. It stores nothing: leaving the battle does.
+class ResultPanel {
+public:
+    ResultPanel(Canvas canvas, const BattleAudio& audio, Effects& effects, RewardCounter& gems)
+        : canvas_(canvas), audio_(audio), effects_(effects), gems_(gems) {}
+
+    /// Turns the items found into owned ones and lists them, then any new buddy and the gems of a first clear.
+    /// Returns the seconds that this takes.
+    float showSpoils(Takings& takings, const rules::Venue& venue) const;
+
+    void affectionResult(const Party& party, int defeats, const ExSprite& buddy) const;
+    void masteryResult(const Party& party, const Stage& stage, int defeats, const ExSprite& hero) const;
+
+private:
+    ExSprite* unfoldPanel(const char* frame, float y, float seconds) const;
+    void newBuddyPanel(const Item& buddy) const;
+    void firstClearGems(float y) const;
+    void announceLevelUp(const char* frame, const ExSprite& figure, Vec2 margin, int z, float rise) const;
+
+    Canvas canvas_;
+    const BattleAudio& audio_;
+    Effects& effects_;
+    RewardCounter& gems_;
+};
+
+}  // namespace battle

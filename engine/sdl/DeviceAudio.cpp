@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 using Frame = EffectMixer::Frame;
+using FileHandle = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 using MusicHandle = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
@@ -56,15 +57,19 @@ public:
     explicit FileClip(std::string name) : name_(std::move(name)) {}
 
     std::span<const Frame> frames() override {
-        if (!std::exchange(decoded_, true)) {
-            chunk_.reset(Mix_LoadWAV(pathOf(name_).c_str()));
-            if (!chunk_) logUnplayable(name_);
-        }
+        if (!std::exchange(decoded_, true)) decode();
         if (!chunk_) return {};
         return {reinterpret_cast<const Frame*>(chunk_->abuf), chunk_->alen / sizeof(Frame)};
     }
 
 private:
+    /// The file is closed here, because SDL_mixer forgets to when it does not know the format.
+    void decode() {
+        const FileHandle file(SDL_RWFromFile(pathOf(name_).c_str(), "rb"), SDL_RWclose);
+        if (file) chunk_.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE));
+        if (!chunk_) logUnplayable(name_);
+    }
+
     std::string name_;
     ChunkHandle chunk_{nullptr, Mix_FreeChunk};
     bool decoded_ = false;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "BuildSettings.h"
+#include "Classes/battle/MainScene.h"
 #include "Classes/common/DeviceId.h"
 #include "Classes/common/Screen.h"
 #include "Classes/data/BaseData.h"
@@ -88,6 +89,7 @@ bool GameApp::didFinishLaunching() {
 void GameApp::didEnterBackground() {
     const BaseData& state = *BaseData::shared();
     engine::director().stopFrameLoop();
+    if (state.sceneId == SceneId::Battle && state.battleRunning) MainScene::sharedScene()->showMenu();
     engine::soundPlayer().pauseMusic();
     if (!state.android7Audio) engine::soundPlayer().end();
 }

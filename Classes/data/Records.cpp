@@ -36,3 +36,10 @@ int& Soubi::bougu(int index) {
 int Soubi::bougu(int index) const {
     return this->*bouguSlots.at(index);
 }
+
+bool Soubi::isWorn(int motimonoId) const {
+    for (int index = 0; index < slotCount; ++index) {
+        if (buki(index) == motimonoId || bougu(index) == motimonoId) return true;
+    }
+    return false;
+}

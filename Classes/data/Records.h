@@ -168,6 +168,9 @@ struct Soubi {
     /// An armour slot, counted from 0.
     int& bougu(int index);
     int bougu(int index) const;
+
+    /// Whether this owned item fills a weapon or armour slot.
+    bool isWorn(int motimonoId) const;
 };
 
 /// A foe. As stored, the stats are base values, which the battle raises by the enemy level.

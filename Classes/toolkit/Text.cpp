@@ -79,6 +79,10 @@ void Text::setFittedListText(const std::string& text, int lineHeight) {
     }
 }
 
+void Text::fitWidth(float width) {
+    setScale(getWidth() > width ? width / getWidth() : 1);
+}
+
 void Text::setColor(engine::Color color) {
     textColor_ = color;
     for (engine::Label* label : labels()) label->setColor(color);

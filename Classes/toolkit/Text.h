@@ -29,6 +29,9 @@ public:
     /// The same, with each line that is too wide for a list's description box shrunk to fit.
     void setFittedListText(const std::string& text, int lineHeight);
 
+    /// Scales the text down to `width` if it is wider, and otherwise back to its own size.
+    void fitWidth(float width);
+
     void setColor(engine::Color color) override;
     void setOpacity(std::uint8_t opacity) override;
 

@@ -1,9 +1,163 @@
 #include "Classes/home/character/CharacterPage.h"
 
+#include "Classes/common/Constants.h"
+#include "Classes/common/Screen.h"
+#include "Classes/common/Utility.h"
 #include "Classes/home/MenuScene.h"
+#include "Classes/home/dialogs/ModalBoxes.h"
+#include "Classes/home/list/BondHearts.h"
+#include "Classes/home/list/ListPanel.h"
+#include "Classes/rules/Mastery.h"
+
+namespace {
+
+enum Layer { shadowLayer = 1, portraitLayer, arrowLayer = 11, listHelpLayer = 100 };
+
+constexpr int buddyCount = 26;
+constexpr float badgeScale = 0.8f;
+
+/// The column under the portrait ends where the status panel begins.
+constexpr float columnWidth = 300;
+constexpr TextStyle nameStyle{
+    .size = 32, .font = FontType::RobotoMedium, .shadow = true, .anchor = anchor::bottomCentre, .z = portraitLayer};
+
+}  // namespace
 
 void CharacterPage::showMenu2() {
-    scene_.setStatus(true);
+    buildCharacter();
+    buildBuddy();
+    buildButtons();
+    showCharacter();
+    showBuddy();
+    showView(View::Status);
 }
-void CharacterPage::onClickMenu2(ButtonSprite&) {}
-void CharacterPage::rename(const std::string&) {}
+
+void CharacterPage::buildCharacter() {
+    ExSprite* shadow = addSprite(page_, "kage2", {}, shadowLayer);
+    shadow->setPosition(100, screenHeight - shadow->getHeight() - 150);
+
+    const int expNeeded = scene_.expDao.findByWhereUnique("LEVEL = " + intToString(info.level + 1))->exp;
+    addText(page_, {25, 576}, captionStyle(43), "Lv " + intToString(info.level));
+    addText(page_, {25, 540}, captionStyle(32), "EX " + intToString(info.exp) + " / " + intToString(expNeeded))
+        ->fitWidth(columnWidth);
+    charaNameText = addText(page_, {165, 405}, nameStyle);
+    star2 = addSprite(page_, "hosi", {203, 513});
+    star2->setScale(badgeScale);
+}
+
+void CharacterPage::buildBuddy() {
+    star3 = addSprite(page_, "hosi", {190, 290});
+    star3->setScale(badgeScale);
+    otomoNameText = addText(page_, {165, 195}, nameStyle);
+    hearts_ = addGroup(page_, portraitLayer);
+    hearts_->setPosition(123, 235);
+}
+
+void CharacterPage::buildButtons() {
+    addButton(page_, "btnLeft2", HomeTag::BtnLeft, {16, 450}, arrowLayer);
+    addButton(page_, "btnRight2", HomeTag::BtnRight, {232, 450}, arrowLayer);
+    addButton(page_, "btnName", HomeTag::BtnName, {77, 310});
+    addButton(page_, "btnOtomo", HomeTag::BtnOtomo, {77, 100});
+    btnStatus = addButton(page_, "btnStatus", HomeTag::BtnStatus, {549, 543}, 0, "btnStatus2");
+    btnJukuren = addButton(page_, "btnJukuren", HomeTag::BtnJukuren, {784, 543}, 0, "btnJukuren2");
+    addButton(page_, "btnInfo", HomeTag::BtnInfo, {1034, 560});
+
+    btnInfo2 = addButton(scene_.listPanel->node(), "btnInfo", HomeTag::BtnInfo2, {755, 460}, listHelpLayer);
+    btnInfo2->setVisible(false);
+}
+
+void CharacterPage::onClickMenu2(ButtonSprite& button) {
+    switch (tagOf(button)) {
+        case HomeTag::BtnStatus: showView(View::Status); break;
+        case HomeTag::BtnJukuren: showView(View::Mastery); break;
+        case HomeTag::BtnLeft: changeCharacter(-1); break;
+        case HomeTag::BtnRight: changeCharacter(1); break;
+        case HomeTag::BtnName: scene_.boxes->inputDialogName(); break;
+        case HomeTag::BtnOtomo: openBuddyList(); break;
+        case HomeTag::BtnOk: changeBuddy(button.getTag2()); [[fallthrough]];
+        case HomeTag::BtnCancel: closeBuddyList(); break;
+        default: break;
+    }
+}
+
+void CharacterPage::showView(View view) {
+    // The disabled face marks the view that is on screen.
+    btnStatus->setEnabled(view != View::Status);
+    btnJukuren->setEnabled(view != View::Mastery);
+    statusView_.setVisible(view == View::Status);
+    masteryView_.setVisible(view == View::Mastery);
+}
+
+void CharacterPage::changeCharacter(int step) {
+    const int next = toInt(info.playerId) + step;
+    info.playerId = static_cast<CharacterId>(next < 1 ? info.playerCount : next > info.playerCount ? 1 : next);
+    saveProgress();
+    showCharacter();
+}
+
+void CharacterPage::showCharacter() {
+    if (charaPlayer) charaPlayer->removeFromParent();
+    const float x = info.playerId == CharacterId::Chloe ? 108 : 125;
+    charaPlayer = addFigure(page_, characterStrip(info.playerId), {x, 454}, figureScale, portraitLayer);
+    charaPlayer->setFlippedX(true);
+    charaPlayer->animate(animWalk);
+
+    scene_.setStatus(true);
+    showName();
+    showStats();
+    masteryView_.show(*scene_.player);
+    star2->setVisible(scene_.player->level >= rules::masteredLevel);
+}
+
+void CharacterPage::showName() {
+    charaNameText->setText(scene_.player->name);
+    charaNameText->fitWidth(columnWidth);
+}
+
+void CharacterPage::showStats() {
+    scene_.setPlusStatus();
+    statusView_.show(rules::statsOf(*scene_.player), scene_.plusStatus);
+}
+
+void CharacterPage::rename(const std::string& name) {
+    scene_.player->name = name;
+    scene_.playerDao.updateName(*scene_.player);
+    showName();
+}
+
+void CharacterPage::openBuddyList() {
+    std::vector<ListViewItem> rows = ownedRows(scene_);
+    std::erase_if(rows, [](const ListViewItem& row) { return row.item->kind != ItemKind::Otomo; });
+    keepChoices(rows, scene_, scene_.soubi->otomoMotimonoId);
+    const std::string count = "You got   " + std::to_string(rows.size()) + " / " + intToString(buddyCount);
+
+    scene_.listPanel->showChoices(ListMode::OtomoList, std::move(rows));
+    scene_.listPanel->details().setHeading(count);
+    btnInfo2->setVisible(true);
+    setButtonsTouchable(page_, false);
+}
+
+void CharacterPage::closeBuddyList() {
+    scene_.listPanel->close();
+    btnInfo2->setVisible(false);
+    setButtonsTouchable(page_, true);
+}
+
+void CharacterPage::changeBuddy(int motimonoId) {
+    scene_.soubi->otomoMotimonoId = motimonoId;
+    scene_.soubiDao.update(*scene_.soubi);
+    showBuddy();
+}
+
+void CharacterPage::showBuddy() {
+    const ListViewItem buddy = ownedRow(scene_, scene_.soubi->otomoMotimonoId);
+    star3->setVisible(buddy.owned && buddy.owned->level == rules::maxAffectionLevel);
+    if (!buddy.owned) return;
+
+    if (charaOtomo) charaOtomo->removeFromParent();
+    charaOtomo = addFigure(page_, itemFrameName(buddy.item->kind, buddy.item->num), {167, 260});
+    charaOtomo->setAnchorPoint(anchor::bottomCentre);
+    charaOtomo->animate(animWalkDownRight);
+    otomoNameText->setText(buddy.name);
+    showBondHearts(*hearts_, buddy.owned->level);
+}

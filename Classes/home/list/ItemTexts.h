@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct Item;
+
+/// The line of `statBlock` that the trajectory's arrow stands beside.
+inline constexpr char trajectoryLine[] = "Trajectory:";
+
+/// The frame of the item's still picture.
+std::string iconFrame(const Item& item);
+
+/// The name with a weapon's level or a consumable's count.
+std::string ownedName(const Item& item, int level);
+
+std::string goldText(std::int64_t gold);
+
+/// The lines that tell what an item does, and what a weapon's `level` adds to that.
+std::string statBlock(const Item& item, int level = 1);

@@ -12,14 +12,15 @@ enum Layer { backdropLayer, clerkLayer, playerLayer, balloonLayer, buttonLayer =
 
 struct ArenaLook {
     const char* backdrop;
+    const char* prizeBoard;
     const char* clerk;
     const char* clerkAfterMove;  ///< for a player who has come over from another town
 };
 
 constexpr EnumTable<Town, ArenaLook, 3> looks{{{
-    {"togijo", "tenin0", "tenin0"},
-    {"togijo2", "tenin10", "tenin10"},
-    {"togijo3", "tenin20", "tenin14"},
+    {"togijo", "prizeBoard1", "tenin0", "tenin0"},
+    {"togijo2", "prizeBoard2", "tenin10", "tenin10"},
+    {"togijo3", "prizeBoard3", "tenin20", "tenin14"},
 }}};
 
 constexpr int maxStars = 10;
@@ -69,6 +70,7 @@ void ArenaPage::showArena(const char* clerk) {
 
 void ArenaPage::showStars() {
     togijoBack->removeAllChildren();
+    addSprite(*togijoBack, looks[town_].prizeBoard, {590, 571})->setAnchorPoint({0, 1});
     const int stars = std::min(rules::arenaRecord(info, town_), maxStars);
     for (int star = 0; star < stars; ++star) addSprite(*togijoBack, "hosi", {613, 498 - 48 * static_cast<float>(star)});
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr float effectYs[]{304, 228, 153, 77, 1};
+constexpr float effectYs[]{316, 240, 165, 89, 13};
 constexpr float effectWidth = 600;
-constexpr engine::Vec2 firstStar{-68, 298};
+constexpr engine::Vec2 firstStar{27, 310};
 constexpr float starSpacing = 76;
 constexpr float starScale = 1.4f;
 
@@ -25,13 +25,13 @@ std::string pointsLine(const Player& chara) {
 
 MasteryView::MasteryView(MenuScene& scene, engine::Node& page)
     : HomePart(scene),
-      statusPanel2(addSprite(page, "status2", {423, 122})),
-      star1(addSprite(*statusPanel2, "hosi", {228, 375})),
-      charaLevelText(addText(*statusPanel2, {211, 368}, captionStyle(43))),
-      charaExpText(addText(*statusPanel2, {268, 372}, captionStyle(37))) {
+      statusPanel2(addSprite(page, "status2", {328, 110})),
+      star1(addSprite(*statusPanel2, "hosi", {323, 387})),
+      charaLevelText(addText(*statusPanel2, {306, 380}, captionStyle(43))),
+      charaExpText(addText(*statusPanel2, {363, 384}, captionStyle(37))) {
     star1->setScale(starScale);
     for (int index = 0; index < rules::masteredLevel; ++index) {
-        jukurenTexts_[index] = addText(*statusPanel2, {85, effectYs[index]},
+        jukurenTexts_[index] = addText(*statusPanel2, {180, effectYs[index]},
                                        {.size = 32, .font = FontType::RobotoCondensed, .shadow = true});
         levelStars_[index] =
             addSprite(*statusPanel2, "hosi", {firstStar.x, firstStar.y - starSpacing * static_cast<float>(index)});

@@ -15,8 +15,8 @@ struct StatRow {
 };
 
 constexpr StatRow statRows[]{
-    {&Stats::hp, 356, 24},    {&Stats::bp, 283, 24},   {&Stats::tikara, 210, 24},
-    {&Stats::shubi, 137, 24}, {&Stats::hayasa, 64, 8}, {&Stats::un, -9, 8},
+    {&Stats::hp, 370, 24},    {&Stats::bp, 297, 24},   {&Stats::tikara, 224, 24},
+    {&Stats::shubi, 151, 24}, {&Stats::hayasa, 78, 8}, {&Stats::un, 5, 8},
 };
 
 constexpr int lastEarlyStage = 60;
@@ -29,7 +29,7 @@ constexpr TextStyle plusStyle{.size = 29, .color = {150, 255, 150}};
 }  // namespace
 
 StatusView::StatusView(MenuScene& scene, engine::Node& page)
-    : HomePart(scene), statusPanel(addSprite(page, "status", {328, 126})) {
+    : HomePart(scene), statusPanel(addSprite(page, "status", {328, 112})) {
     for (std::size_t index = 0; index < statCount; ++index) {
         const StatRow& row = statRows[index];
         const float drop = info.stage > lastEarlyStage ? row.lateDrop : 0;

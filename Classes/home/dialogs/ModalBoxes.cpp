@@ -33,7 +33,7 @@ void ModalBoxes::buildBoxes() {
 
     msgBox2 = addBox("msgBoxDai");
     msgBox2Title = addText(*msgBox2, {96, 346}, {.size = 26, .font = FontType::RobotoSlab});
-    msgBox2Text = addText(*msgBox2, {15, 225}, {.size = 28, .font = FontType::RobotoCondensed});
+    msgBox2Text = addText(*msgBox2, {96, 225}, {.size = 28, .font = FontType::RobotoCondensed});
 
     gemMenu = addBox("msgBoxDai");
     gemMenuText = addText(*gemMenu, {103, 260}, {.size = 28, .font = FontType::RobotoSlab});

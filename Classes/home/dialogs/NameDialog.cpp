@@ -21,8 +21,8 @@ NameDialog::NameDialog(MenuScene& scene, engine::Node& parent)
     panel_->addChild(box);
     nameEditBox = box;
 
-    addButton(*panel_, "btnOk", HomeTag::BtnOk, {20, 7});
-    addButton(*panel_, "btnCancel", HomeTag::BtnClose, {259, 7});
+    addButton(*panel_, "btnOk", HomeTag::BtnOk, {63, 12});
+    addButton(*panel_, "btnCancel", HomeTag::BtnClose, {259, 12});
 }
 
 void NameDialog::open() {

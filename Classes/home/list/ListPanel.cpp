@@ -1,6 +1,7 @@
 #include "Classes/home/list/ListPanel.h"
 
 #include "Classes/home/MenuScene.h"
+#include "Classes/home/list/ItemTexts.h"
 #include "Classes/home/list/RowCell.h"
 
 using engine::TableView;
@@ -78,8 +79,10 @@ void ListPanel::setTouchEnabled(bool enabled) {
     if (listView) listView->setTouchEnabled(enabled);
 }
 
-void ListPanel::renameTouchedRow(const std::string& name) {
-    listItems.at(touchedIndex_).name = name;
+void ListPanel::refreshTouchedRow() {
+    ListViewItem& row = listItems.at(touchedIndex_);
+    row.owned = scene_.motimonoDao.findById(row.owned->id);
+    row.name = ownedName(*row.item, row.owned->level);
     reloadInPlace();
 }
 

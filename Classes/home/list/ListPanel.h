@@ -31,7 +31,8 @@ public:
     // The row touched last, whether or not it is still in view. Changing it keeps the list where it is scrolled to.
 
     const ListViewItem& touchedRow() const { return listItems.at(touchedIndex_); }
-    void renameTouchedRow(const std::string& name);
+    /// Reads its owned item from the save again.
+    void refreshTouchedRow();
     void removeTouchedRow();
 
     /// The panel's picture, which is the parent of everything on it.

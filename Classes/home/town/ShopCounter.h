@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Classes/home/HomePart.h"
-#include "Classes/home/town/Shops.h"
+#include "Classes/home/town/Trades.h"
 
 class ListPanel;
 
@@ -14,20 +14,13 @@ public:
     void close();
     void showBalance();
 
-    /// Buys, sells, tempers or exchanges the row touched last, and saves. False when the player can't pay.
-    bool trade();
+    /// Trades the row touched last.
+    TradeResult trade();
 
 private:
     void showOffer(const ListViewItem& row);
     /// Shows this trade button alone; null for none.
     void offerButton(const ButtonSprite* button);
-
-    bool settle(const ListViewItem& row);
-    bool payGold(int price);
-    bool buy(Item& item);
-    void sell(const Item& item, const Motimono& owned);
-    bool temper(const Item& item, Motimono& owned);
-    bool exchange(Item& item);
 
     ListPanel& list_;
     Shop shop_ = Shop::Weapons;

@@ -129,10 +129,11 @@ void TownPage::startTrading() {
 }
 
 void TownPage::trade() {
-    if (counter_.trade()) {
+    const TradeResult result = counter_.trade();
+    if (result == TradeResult::Done) {
         interior_.say(shopInfo(*shop_).thanks);
         interior_.showPleasedClerk();
-    } else {
+    } else if (result == TradeResult::CannotPay) {
         interior_.say(shop_ == Shop::GemExchange ? "You don't have\nenough Gems." : "You don't have\nenough Gold.");
     }
 }

@@ -58,6 +58,7 @@ public:
     // The scene's time passes only while it is neither paused nor stopped.
     void pause();
     void resume();
+    bool isPaused() const { return paused_; }
     void stopFrameLoop();
     void startFrameLoop();
 

@@ -7,7 +7,6 @@
 #include "Classes/data/Daos.h"
 #include "Classes/rules/Opponents.h"
 #include "engine/base/Log.h"
-#include "engine/files/Files.h"
 
 using namespace battle;
 
@@ -86,9 +85,7 @@ MainScene::~MainScene() {
 
 Canvas MainScene::loadResources() {
     for (const std::string& sheet : sheetsFor(venue)) util.loadSheets("sheets/" + sheet + ".plist");
-    for (const char* path : {"particle3D/materials", "particle3D/scripts", "particle3D/textures", "particle"}) {
-        engine::files::addSearchPath(path);
-    }
+    ResourceUtil::addParticlePaths();
     return {*this, util};
 }
 

@@ -53,6 +53,7 @@ MenuScene::MenuScene() {
     baseData->inputLock = false;
     getNtp();
     loadSheets();
+    ResourceUtil::addParticlePaths();
     chooseTown();
     audio = HomeAudio::prepareSoundAndMusic(resourceUtil);
     listenForTouches();

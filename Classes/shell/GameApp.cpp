@@ -98,6 +98,8 @@ void GameApp::willEnterForeground() {
     BaseData& state = *BaseData::shared();
     engine::director().startFrameLoop();
     resourceUtil_.rewindMusic();
+    // The game is paused only under a rewarded video, whose end brings the music back.
+    if (engine::director().isPaused()) resourceUtil_.pauseMusic();
     if (state.sceneId != SceneId::Home) return;
 
     // Resetting the clock also brings the stamina up to date.

@@ -6,6 +6,7 @@
 #include "Classes/data/BaseData.h"
 #include "engine/Director.h"
 #include "engine/base/Log.h"
+#include "engine/files/Files.h"
 #include "engine/particles/ParticleSystem.h"
 
 using engine::make;
@@ -92,6 +93,12 @@ engine::ParticleSystem* ResourceUtil::getParticle(const std::string& file) {
 engine::ParticleSystem* ResourceUtil::getParticle3D(const std::string& file, const std::string& material) {
     const auto system = engine::ParticleSystem::fromScript(file, material);
     return system->hasEmitters() ? keep(system) : nullptr;
+}
+
+void ResourceUtil::addParticlePaths() {
+    for (const char* path : {"particle3D/materials", "particle3D/scripts", "particle3D/textures", "particle"}) {
+        engine::files::addSearchPath(path);
+    }
 }
 
 void ResourceUtil::resetAllTexture() {

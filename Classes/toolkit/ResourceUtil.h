@@ -34,6 +34,9 @@ public:
     const TiledTexture2D* getTiledTexture(const std::string& name) const;
     engine::Texture* getTexture(const std::string& name) const;
 
+    /// Lets particle files and their pictures be named without their folders.
+    static void addParticlePaths();
+
     // Factories.
 
     ExSprite* getSprite(const std::string& name);

@@ -1,5 +1,224 @@
+#include "Classes/rules/Stamina.h"
 #include "tests/home/HomeTest.h"
+#include "tests/support/PlatformFakes.h"
 
-TEST_F(HomeTest, Starts) {
+namespace {
+
+using enum HomeTag;
+
+class StagePageTest : public HomeTest {
+protected:
+    void pickStage(int place) {
+        tapButton(StageIcon, place);
+        wait(0.5);
+    }
+    void setStamina(int points) {
+        setInfo("KODO_P = " + std::to_string(points) + ", TIMESTAMP = '" + rules::staminaTimestamp(startOfTime) + "'");
+    }
+    int costOf(int stage) {
+        return static_cast<int>(number("SELECT KODO_P FROM STAGE WHERE RANK = 1 AND STAGE = " + std::to_string(stage)));
+    }
+    void runShortOfStamina() {
+        setStamina(costOf(12) - 1);
+        startHome();
+        pickStage(2);
+        tapButton(BtnLevel1);
+        ASSERT_TRUE(shows("You don't have enough Stamina."));
+    }
+};
+
+TEST_F(StagePageTest, ShowsOnlyWhatHasBeenReached) {
+    reachStage(24);
     startHome();
+    EXPECT_TRUE(shows("Thunderclap Sky"));
+    EXPECT_TRUE(hasButton(StageIcon, 4) && !hasButton(StageIcon, 5));
+    EXPECT_TRUE(look().sprite("new.png"));
+    EXPECT_FALSE(hasButton(BtnRight));
+
+    tapButton(BtnLeft);
+    EXPECT_TRUE(shows("Southwestern Sky"));
+    EXPECT_TRUE(hasButton(StageIcon, 5) && !hasButton(StageIcon, 6));
+    EXPECT_FALSE(look().sprite("new.png"));
+    EXPECT_FALSE(hasButton(BtnLeft));
+    EXPECT_TRUE(hasButton(BtnRight));
 }
+
+TEST_F(StagePageTest, TheLastStageHasAMapOfItsOwn) {
+    reachStage(99);
+    startHome();
+    EXPECT_TRUE(look().sprite("stage99.png"));
+    pickStage(5);
+    EXPECT_TRUE(look().sprite("stage9.png"));
+    EXPECT_TRUE(shows("EX - 5"));
+    tapButton(BtnLeft);
+    EXPECT_TRUE(look().sprite("stage8.png"));
+    EXPECT_FALSE(hasButton(BtnLevel1));
+}
+
+TEST_F(StagePageTest, EachClearedRankOpensTheNext) {
+    reachStage(12);
+    startHome();
+    tapButton(StageIcon, 1);
+    EXPECT_FALSE(hasButton(BtnLevel1)) << "while the panel slides in";
+    wait(0.5);
+    EXPECT_TRUE(hasButton(BtnLevel2));
+    EXPECT_FALSE(hasButton(BtnLevel3));
+
+    pickStage(2);
+    openTab(Tab::Options);
+    EXPECT_FALSE(hasButton(BtnLevel1));
+    openTab(Tab::Stage);
+    EXPECT_TRUE(hasButton(BtnLevel1));
+    EXPECT_FALSE(hasButton(BtnLevel2));
+}
+
+TEST_F(StagePageTest, StartingFromFullStaminaStartsTheClock) {
+    reachStage(12);
+    setInfo("TIMESTAMP = '2001/01/01 00:00:00'");
+    startHome();
+    pickStage(1);
+    const std::string stamp = rules::staminaTimestamp(state().netTime);
+    tapButton(BtnLevel2);
+    EXPECT_TRUE(liveTags().empty());
+
+    ASSERT_TRUE(waitUntil(isBattle, 1));
+    EXPECT_EQ(state().selectedStage, 11);
+    EXPECT_EQ(state().selectedRank, StageRank::Rank2);
+    EXPECT_EQ(number("SELECT TIMESTAMP = '" + stamp + "' FROM INFO"), 1);
+    EXPECT_TRUE(waitUntil([this] { return stored("KODO_P") == 60 - costOf(11); }, 5));
+}
+
+TEST_F(StagePageTest, TheExactCostIsEnoughAndKeepsTheClockRunning) {
+    setStamina(costOf(12));
+    startHome();
+    pickStage(2);
+    tapButton(BtnLevel1);
+    ASSERT_TRUE(waitUntil(isBattle, 1));
+    EXPECT_EQ(state().currentInfo->timestamp, rules::staminaTimestamp(startOfTime));
+}
+
+TEST_F(StagePageTest, StaminaComesBackWithTimeEvenInTheBackground) {
+    setStamina(50);
+    setInfo("LEVEL = 3");
+    sql("UPDATE MOTIMONO SET LEVEL = 4 WHERE ITEM_ID = 301");
+    startHome();
+    EXPECT_TRUE(shows("Stamina 50 / 65"));
+    EXPECT_TRUE(shows("Time left: 14:5"));
+    wait(60);
+    EXPECT_TRUE(shows("Stamina 51 / 65"));
+
+    game().background();
+    wait(3600);
+    game().foreground();
+    EXPECT_TRUE(shows("Stamina 65 / 65"));
+    EXPECT_TRUE(shows("Full"));
+}
+
+TEST_F(StagePageTest, ARefillCostsFifteenGemsAndClosesTheBoxForGood) {
+    setInfo("JUEL = 15");
+    runShortOfStamina();
+    EXPECT_EQ(liveTags(), (std::set{BtnUse, BtnClose, BtnPlay})) << "the rank buttons lie under the box";
+    tapButton(BtnUse);
+    EXPECT_EQ(stored("JUEL"), 0);
+    EXPECT_EQ(stored("KODO_P"), 60);
+    EXPECT_TRUE(shows("Full"));
+
+    openTab(Tab::Character);
+    tapButton(BtnName);
+    EXPECT_FALSE(shows("You don't have enough Stamina."));
+    EXPECT_FALSE(look().sprite("btnClose.png"));
+}
+
+TEST_F(StagePageTest, ARefillWithTooFewGemsChangesNothing) {
+    setInfo("JUEL = 14");
+    runShortOfStamina();
+    tapButton(BtnUse);
+    EXPECT_TRUE(shows("You don't have enough Gems."));
+    EXPECT_EQ(liveTags(), std::set{BtnClose});
+    EXPECT_EQ(stored("JUEL"), 14);
+    EXPECT_EQ(state().currentInfo->kodoP, costOf(12) - 1);
+}
+
+TEST_F(StagePageTest, TheExperienceGaugeStaysInItsFrameAtTheHighestLevel) {
+    setInfo("LEVEL = 999, EXP = 2000000000");
+    startHome();
+    const Look now = look();
+    ASSERT_TRUE(now.sprite("gejiExp.png") && now.sprite("gejiBack.png"));
+    EXPECT_LE(now.sprite("gejiExp.png")->rect.maxX(), now.sprite("gejiBack.png")->rect.maxX());
+}
+
+class VideoTest : public StagePageTest {
+protected:
+    static constexpr char apology[] = "No playable videos are";
+
+    FakeVideoSource video;
+};
+
+TEST_F(VideoTest, AVideoWatchedToTheEndPaysForTheStage) {
+    runShortOfStamina();
+    EXPECT_EQ(video.loads, 1);
+    tapButton(BtnPlay);
+    video.start();
+    game().background();
+    game().foreground();
+    wait(5);
+    EXPECT_EQ(look().music, "");
+    video.finish();
+    video.close();
+
+    ASSERT_TRUE(waitUntil(isBattle, 1));
+    wait(5);
+    EXPECT_EQ(state().selectedStage, 12);
+    EXPECT_EQ(stored("KODO_P"), costOf(12) - 1);
+    video.close();  // finds no scene to tell
+}
+
+TEST_F(VideoTest, AVideoThatIsClosedEarlyOrFailsStartsNothing) {
+    runShortOfStamina();
+    tapButton(BtnPlay);
+    video.start();
+    video.close();
+    wait(2);
+    ASSERT_TRUE(isHome());
+    EXPECT_EQ(look().music, "music/menu.mp3");
+
+    tapButton(BtnPlay);
+    video.start();
+    video.fail();
+    EXPECT_TRUE(shows(apology));
+    EXPECT_EQ(look().music, "music/menu.mp3");
+    tapButton(BtnClose);
+    EXPECT_TRUE(hasButton(BtnLevel1));
+}
+
+TEST_F(VideoTest, WaitsSomeSecondsForAVideoThatIsNotReady) {
+    video.prepared = false;
+    runShortOfStamina();
+    tapButton(BtnPlay);
+    wait(10);
+    EXPECT_TRUE(shows("Loading."));
+    EXPECT_TRUE(liveTags().empty());
+    wait(1.1);
+    EXPECT_TRUE(shows(apology));
+    EXPECT_FALSE(shows("Loading."));
+
+    tapButton(BtnClose);
+    tapButton(BtnLevel1);
+    tapButton(BtnPlay);
+    wait(3);
+    video.prepared = true;
+    wait(3);
+    EXPECT_EQ(video.plays, 1);
+}
+
+TEST_F(VideoTest, AReloadedSceneStillHearsOfItsVideo) {
+    runShortOfStamina();
+    reloadHome();
+    pickStage(2);
+    tapButton(BtnLevel1);
+    tapButton(BtnPlay);
+    video.fail();
+    EXPECT_TRUE(shows(apology));
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ Settings::AudioRow Settings::addAudioRow(Node& parent, const AudioLayout& layout
         .faces = addSwitch(parent, layout.frame, layout.switchTag, {187, layout.y - 16}),
         .onText = addText(parent, {287, layout.y}, captionStyle(40)),
         .volumeControls = volumeControls,
-        .volumeText = addText(*volumeControls, {453, layout.y}, captionStyle(43, anchor::bottomCentre)),
+        .volumeText = addText(*volumeControls, {444, layout.y}, captionStyle(43, anchor::bottomCentre)),
     };
 }
 
@@ -100,4 +100,5 @@ void Settings::AudioRow::show(OnOff state, int volume) const {
     onText->setText(state == OnOff::On ? "On" : "Off");
     volumeControls->setVisible(state == OnOff::On);
     volumeText->setText(std::to_string(volume));
+    volumeText->fitWidth(48);
 }

@@ -46,6 +46,9 @@ void post(const ShareChannel& channel, const std::string& imagePath) {
     SocialShareBridge::postMessage(channel.service, BaseData::shared()->shareText, imagePath,
                                    [&channel](ShareResult result) {
                                        if (result == ShareResult::Success) BaseData::shared()->*channel.done = true;
+                                       // Left pending, a failed share would count as done at the next return to the
+                                       // foreground.
+                                       if (result == ShareResult::Failed) BaseData::shared()->*channel.pending = false;
                                        if (result == ShareResult::Canceled) engine::log("Canceled");
                                    });
 }

@@ -22,12 +22,12 @@ void StagePage::showMenu1() {
     rankPanel_.emplace(scene_, page_);
     // An arena or story battle leaves its mode in the place of a stage.
     if (areaOf(baseData.selectedStage) == 0) baseData.selectedStage = std::clamp(info.stage, firstStage, lastStage);
-    showArea();
+    showArea(baseData.selectedStage);
 }
 
 void StagePage::onEnter() {
     // The story may have moved the player on to a new area meanwhile.
-    if (shownStage_ != baseData.selectedStage) showArea();
+    if (shownStage_ != baseData.selectedStage) showArea(baseData.selectedStage);
     updateStamina();
     showPurse();
 }
@@ -46,15 +46,16 @@ void StagePage::onClickMenu1(ButtonSprite& button) {
     }
 }
 
-void StagePage::showArea() {
+void StagePage::showArea(int stage) {
     shownStage_ = baseData.selectedStage;
-    map_->show(shownStage_);
+    map_->show(stage);
     rankPanel_->close();
 }
 
 void StagePage::turnArea(int step) {
-    baseData.selectedStage = stageNumber(areaOf(baseData.selectedStage) + step, 1);
-    showArea();
+    const int area = areaOf(baseData.selectedStage) + step;
+    baseData.selectedStage = stageNumber(area, placeOf(baseData.selectedStage));
+    showArea(stageNumber(area, 1));
 }
 
 void StagePage::pickStage(int place) {

@@ -22,7 +22,7 @@ public:
     void startBattle();
 
 private:
-    void showArea();
+    void showArea(int stage);
     void turnArea(int step);
     void pickStage(int place);
     void pickRank(StageRank rank);

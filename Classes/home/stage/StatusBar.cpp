@@ -47,12 +47,15 @@ void StatusBar::fillGauge(ExSprite& gauge, int value, int full) const {
 
 void StatusBar::showPurse() {
     goldText->setText(std::to_string(info.gold) + " G");
+    goldText->fitWidth(205);
     juelText->setText(" × " + std::to_string(info.juel));
+    juelText->fitWidth(100);
 }
 
 void StatusBar::showStamina(int max, std::optional<rules::StaminaWait> wait) {
     staminaText->setText("Stamina " + std::to_string(info.kodoP) + " / " + std::to_string(max));
     timeLeftText->setText(wait ? timeLeft(*wait) : "Full");
+    timeLeftText->fitWidth(190);
     gejiKodoP->setVisible(true);
     fillGauge(*gejiKodoP, info.kodoP, max);
 }

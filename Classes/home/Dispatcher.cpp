@@ -5,8 +5,8 @@
 #include "Classes/home/equipment/EquipmentPage.h"
 #include "Classes/home/options/OptionsPage.h"
 #include "Classes/home/stage/StagePage.h"
-#include "Classes/home/story/HelpOverlay.h"
 #include "Classes/home/story/Story.h"
+#include "Classes/home/story/help/HelpOverlay.h"
 #include "Classes/home/timers/RewardedVideo.h"
 #include "Classes/home/town/TownPage.h"
 

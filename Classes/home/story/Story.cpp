@@ -1,5 +1,47 @@
 #include "Classes/home/story/Story.h"
 
-void Story::countToStaging() {}
-void Story::restage() {}
-void Story::onSceneTouchEvent(engine::Vec2) {}
+#include <utility>
+
+#include "Classes/home/MenuScene.h"
+#include "Classes/home/arena/ArenaPage.h"
+#include "Classes/home/story/help/HelpOverlay.h"
+#include "Classes/toolkit/Celebration.h"
+
+namespace {
+
+constexpr int stagingFrame = 3;
+
+}  // namespace
+
+void Story::countToStaging() {
+    const bool isDue = baseData.togijoBattle || scene_.pendingEventId != EventId::None || baseData.mahojinEvent;
+    if (isDue && ++stagingTick == stagingFrame) stage();
+}
+
+void Story::stage() {
+    scene_.eventStaged = true;
+    // Left set, it would make the scene after a warp look like a return from the arena.
+    baseData.togijoBattle = false;
+    if (std::exchange(baseData.mahojinEvent, false)) scene_.pendingEventId = takeFollowUp();
+
+    if (scene_.pendingEventId != EventId::None) {
+        events.start();
+    } else if (!scene_.arenaPage->prizes().empty()) {
+        prizeReveal_.start(scene_.arenaPage->prizes());
+    }
+}
+
+EventId Story::takeFollowUp() {
+    EventId event = baseData.mahojinEvent91 ? EventId::Event91 : EventId::Event90;
+    if (std::exchange(baseData.mahojinEvent92, false)) event = EventId::Event92;
+    if (std::exchange(baseData.mahojinEvent93, false)) event = EventId::Event93;
+    return event;
+}
+
+void Story::onSceneTouchEvent(engine::Vec2 location) {
+    opening.onTap();
+    if (scene_.help->awaitsAnswer()) return;
+    scene_.help->onTap();
+    showBurst(scene_, location, {.capacity = 50, .startSize = 45});
+    events.onTap();
+}

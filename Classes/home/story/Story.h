@@ -1,8 +1,13 @@
 #pragma once
 
-#include "Classes/home/HomePart.h"
+#include <cstdint>
 
-/// Stages and plays the story events, and reveals the arena's prizes.
+#include "Classes/home/HomePart.h"
+#include "Classes/home/story/EventPlayer.h"
+#include "Classes/home/story/OpeningSlides.h"
+#include "Classes/home/story/PrizeReveal.h"
+
+/// Starts the story events and the reveal of the arena's prizes, and hands out the taps that move them on.
 class Story : public HomePart {
 public:
     using HomePart::HomePart;
@@ -10,8 +15,18 @@ public:
     /// Called every frame. On the third with an event or prizes waiting, it stages them.
     void countToStaging();
     /// Starts that count afresh, for an event that has just become pending.
-    void restage();
+    void restage() { stagingTick = 0; }
 
     /// A tap that no button took.
     void onSceneTouchEvent(engine::Vec2 location);
+
+    EventPlayer events{scene_};
+    OpeningSlides opening{scene_};
+
+private:
+    void stage();
+    EventId takeFollowUp();
+
+    PrizeReveal prizeReveal_{scene_};
+    std::int64_t stagingTick = 0;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "Classes/home/story/EventStage.h"
+#include "Classes/home/story/SpeechBalloon.h"
+#include "Classes/home/story/script/ScriptLine.h"
+
+/// Shows an event's lines one at a time: speech in a balloon over the speaker, a notice on a band across the screen.
+class Dialogue : public HomePart {
+public:
+    Dialogue(MenuScene& scene, EventStage& stage) : HomePart(scene), stage_(stage) {}
+
+    /// Shows the current line in place of the last.
+    void showEventKaiwa();
+    /// Shows the next line, without its choreography.
+    void showNext();
+
+    bool lineAwaitsTap() const { return balloon && balloon->awaitsTap(); }
+    bool noticeAwaitsTap() const { return noticeReady_; }
+    /// Fades the notice out, and then calls.
+    void closeNotice(std::function<void()> onClosed);
+
+    // For the choreography. Each does nothing while there is no balloon.
+
+    void hideBalloon();
+    void shiftBalloon(engine::Vec2 offset);
+    /// Brings a hidden balloon back, and types its line.
+    void popBalloon();
+    void withholdMarker();
+    void removeBalloon();
+
+    Script kaiwaLines;
+    std::size_t kaiwaIndex = 0;
+
+private:
+    void showSpeech(const Speech& speech);
+    void placeBalloon(SpeakerCode speaker);
+    engine::Vec2 pointOver(SpeakerCode speaker) const;
+    void showNotice(const std::string& text);
+
+    EventStage& stage_;
+    engine::Ref<SpeechBalloon> balloon;
+    SpeakerCode balloonMode = SpeakerCode::None;  ///< who spoke last
+    Rectangle* narrationBand = nullptr;
+    Text* narrationText = nullptr;
+    bool noticeReady_ = false;
+};

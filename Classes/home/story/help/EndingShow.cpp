@@ -1,0 +1,91 @@
+#include "Classes/home/story/help/EndingShow.h"
+
+#include "Classes/common/Random.h"
+#include "Classes/common/Screen.h"
+#include "Classes/home/MenuScene.h"
+#include "Classes/toolkit/Celebration.h"
+#include "engine/actions/Actions.h"
+
+using namespace engine::act;
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+enum Layer { shadowLayer = 1, paradeLayer, fireworkLayer = 110, letterLayer = 120 };
+
+struct Marcher {
+    CharacterId id;
+    Vec2 place;
+    bool fromLeft;
+};
+
+constexpr Marcher marchers[] = {
+    {CharacterId::Lord, {528, 180}, false},     {CharacterId::Swordsman, {643, 175}, false},
+    {CharacterId::Hunter, {418, 175}, true},    {CharacterId::Mercenary, {308, 167}, true},
+    {CharacterId::Summoner, {758, 167}, false}, {CharacterId::Beastmaster, {873, 153}, false},
+    {CharacterId::Emperor, {198, 153}, true},   {CharacterId::Maid, {988, 132}, false},
+    {CharacterId::Witch, {88, 132}, true},
+};
+
+constexpr float marchSeconds = 3;
+constexpr int rocketCount = 12;
+
+constexpr Burst firework{.image = "kira2.png",
+                         .capacity = 100,
+                         .emissionRate = 2000,
+                         .life = 3,
+                         .startSize = 45,
+                         .endSize = 35,
+                         .gravity = -200,
+                         .speed = 140,
+                         .endSpin = 360,
+                         .zOrder = fireworkLayer,
+                         .removeAfter = 4.5f};
+
+void jumpForJoy(Node& layer, AnimatedSprite* figure) {
+    layer.after(marchSeconds + 0.3f, [figure] {
+        figure->animate(animJump);
+        figure->runAction(jumpBy(0.75f, {}, 55));
+    });
+}
+
+Vec2 randomPointInSky() {
+    const float x = randomHundredths() * 908.8f + 113.6f;
+    return {x, randomHundredths() * screenHeight * 0.7f + 242};
+}
+
+}  // namespace
+
+void EndingShow::start(Node& layer, AnimatedSprite& maiden) {
+    layer.after(1, [this, &layer, &maiden] { parade(layer, maiden); });
+    layer.after(5, [this, &layer] { fireworks(layer); });
+}
+
+void EndingShow::parade(Node& layer, AnimatedSprite& maiden) {
+    for (const Marcher& marcher : marchers) {
+        const Vec2 start{marcher.fromLeft ? -140.f : 1236.f, marcher.place.y};
+        AnimatedSprite* figure = addFigure(layer, characterStrip(marcher.id), start, 2.5f, paradeLayer);
+        figure->setFlippedX(marcher.fromLeft);
+        figure->animate(animHomeWalkIn);
+        figure->runAction(moveTo(marchSeconds, marcher.place));
+        jumpForJoy(layer, figure);
+
+        // Not the figure's child, so that it stays on the ground for the jump.
+        ExSprite* shadow = addSprite(layer, "kage", start, shadowLayer);
+        shadow->setAnchorPoint({-0.1f, 0.2f});
+        shadow->setOpacity(0);
+        shadow->runAction(spawn(fadeTo(0.5f, 150), moveTo(marchSeconds, marcher.place)));
+    }
+    jumpForJoy(layer, &maiden);
+}
+
+void EndingShow::fireworks(Node& layer) {
+    for (int rocket = 0; rocket < rocketCount; ++rocket) {
+        layer.after(0.4f + 0.36f * static_cast<float>(rocket), [this, &layer] {
+            resourceUtil.playSound(scene_.audio.soundHanabi);
+            showBurst(layer, randomPointInSky(), firework);
+        });
+    }
+    showClearLetters(resourceUtil, layer, {.zOrder = letterLayer, .sink = 0, .firstDelay = 0.1f, .hold = 6});
+}

@@ -1,0 +1,220 @@
+#include "Classes/home/story/help/HelpOverlay.h"
+
+#include "BuildSettings.h"
+#include "Classes/home/MenuScene.h"
+#include "Classes/home/town/TownPage.h"
+#include "engine/actions/Actions.h"
+#include "engine/files/Url.h"
+
+using namespace engine::act;
+using engine::Vec2;
+
+namespace {
+
+/// Above the veil and the ending's parade.
+constexpr int frontLayer = 10;
+constexpr float walkInSeconds = 0.8f;
+
+constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2",
+                                 .fontSize = 26,
+                                 .lineHeight = 34,
+                                 .textOffset = {-6, 28},
+                                 .markerOffset = {-40, 73},
+                                 .markerRest = 1.2f};
+
+struct HelpTopic {
+    HelpMode mode;
+    HelpState Info::*seen;
+    HomeTag firstVisit;
+    std::optional<HomeTag> replay{};
+};
+
+constexpr HelpTopic helpTopics[] = {
+    {HelpMode::CharaHelp, &Info::help1Flg, HomeTag::BtnMenu2, HomeTag::BtnInfo},
+    {HelpMode::ListHelp, &Info::help2Flg, HomeTag::BtnOtomo, HomeTag::BtnInfo2},
+    {HelpMode::EquipHelp, &Info::help3Flg, HomeTag::BtnMenu3},
+    {HelpMode::ArenaHelp, &Info::help4Flg, HomeTag::BtnMenu5},
+    {HelpMode::MagicHelp, &Info::help8Flg, HomeTag::BtnShoten7, HomeTag::BtnInfoShop},
+};
+
+bool bringsNotices(Tab tab) {
+    return tab == Tab::Stage || tab == Tab::Town;
+}
+
+}  // namespace
+
+bool HelpOverlay::interceptClick(HomeTag tag) {
+    // The overlay clicks a button itself, to show what it does.
+    if (layer_) return false;
+
+    std::vector<HelpMode> topics = dueNotices();
+    const bool hasNotice = !topics.empty();
+    if (const HelpMode help = helpFor(tag); help != HelpMode::None) topics.insert(topics.begin(), help);
+    if (topics.empty()) return false;
+
+    open(topics);
+    const bool isLateInStory = info.event8Flg == EventState::Seen && info.help9Flg == HelpState::NotShown;
+    return hasNotice || (bringsNotices(scene_.currentTab) && isLateInStory);
+}
+
+HelpMode HelpOverlay::helpFor(HomeTag tag) const {
+    // The blacksmith has the same button, and explains himself.
+    if (tag == HomeTag::BtnInfoShop && scene_.townPage->shopMode() != HomeTag::BtnShoten7) return HelpMode::None;
+    for (const HelpTopic& topic : helpTopics) {
+        if (tag == topic.replay || (tag == topic.firstVisit && info.*topic.seen == HelpState::NotShown))
+            return topic.mode;
+    }
+    return HelpMode::None;
+}
+
+std::vector<HelpMode> HelpOverlay::dueNotices() const {
+    std::vector<HelpMode> notices;
+    if (!bringsNotices(scene_.currentTab)) return notices;
+    if (info.help11Flg == 1 && info.event4Flg == EventState::Seen && info.event5Flg == EventState::NotReached) {
+        notices.push_back(HelpMode::Review);
+    }
+    if (info.event10Flg == EventState::Pending) notices.push_back(HelpMode::StoryEnd);
+    return notices;
+}
+
+void HelpOverlay::markAsSeen(HelpMode topic) {
+    for (const HelpTopic& help : helpTopics) {
+        if (help.mode == topic) info.*help.seen = HelpState::Shown;
+    }
+    if (topic == HelpMode::Review) info.help11Flg = 0;
+    if (topic == HelpMode::StoryEnd) {
+        info.event10Flg = EventState::Seen;
+        info.event11Flg = EventState::Pending;
+    }
+}
+
+void HelpOverlay::open(const std::vector<HelpMode>& topics) {
+    layer_ = addGroup(scene_, home_layer::veil);
+    scene_.holdTouches(*layer_);
+    scene_.sceneTouchOnly = true;
+    baseData.inputLock = true;
+
+    helpVeil = resourceUtil.getScreenCover();
+    helpVeil->setOpacity(0);
+    helpVeil->runAction(fadeTo(0.4f, 127));
+    layer_->addChild(helpVeil);
+
+    guideMaiden = addFigure(*layer_, "p2", {1136, 108}, 2.5f, frontLayer);
+    guideMaiden->animate(animHomeWalkIn);
+    guideMaiden->runAction(moveTo(walkInSeconds, {830, 108}));
+    after(walkInSeconds, [this, topics] { showContent(topics); });
+}
+
+void HelpOverlay::showContent(const std::vector<HelpMode>& topics) {
+    kaiwaLines.clear();
+    for (const HelpMode topic : topics) {
+        helpMode = topic;
+        firstPageOfMode_ = static_cast<int>(kaiwaLines.size());
+        for (std::string& page : helpPagesOf(topic)) kaiwaLines.push_back(std::move(page));
+        markAsSeen(topic);
+    }
+    saveProgress();
+
+    const bool isNotice = helpMode == HelpMode::StoryEnd || helpMode == HelpMode::Review;
+    guideMaiden->animate(isNotice ? animHomePose : animHomeTaiki);
+    balloon = engine::make<SpeechBalloon>(helpStyle);
+    balloon->setPosition(600, 159);
+    layer_->addChild(balloon, frontLayer);
+    kaiwaIndex = 0;
+    showPage();
+}
+
+void HelpOverlay::showPage() {
+    balloon->setVisible(true);
+    balloon->setText(kaiwaLines.at(kaiwaIndex));
+    balloon->messagePlay();
+    illustratePage();
+}
+
+void HelpOverlay::onTap() {
+    if (balloon && balloon->awaitsTap() && !awaitsAnswer()) turnPage();
+}
+
+void HelpOverlay::turnPage() {
+    if (++kaiwaIndex < std::ssize(kaiwaLines)) {
+        showPage();
+    } else {
+        close();
+    }
+}
+
+bool HelpOverlay::awaitsAnswer() const {
+    return helpMode == HelpMode::Review && kaiwaIndex + 1 == std::ssize(kaiwaLines);
+}
+
+void HelpOverlay::answerReview(HomeTag tag) {
+    if (tag == HomeTag::BtnReview) engine::openUrl(settings::reviewUrl);
+    close();
+}
+
+void HelpOverlay::close() {
+    if (layer_) layer_->removeFromParent();
+    layer_ = helpVeil = nullptr;
+    guideMaiden = helpPointer = nullptr;
+    balloon = nullptr;
+    helpMode = HelpMode::None;
+    scene_.sceneTouchOnly = false;
+    baseData.inputLock = false;
+}
+
+void HelpOverlay::illustratePage() {
+    struct Cue {
+        HelpMode mode;
+        int page;  ///< from the first of that mode
+        void (*perform)(HelpOverlay&);
+    };
+    static constexpr Cue cues[] = {
+        {HelpMode::CharaHelp, 1,
+         [](HelpOverlay& help) {
+             help.pointAt({275, 493});
+         }},
+        {HelpMode::CharaHelp, 2, [](HelpOverlay& help) { help.helpPointer->setVisible(false); }},
+        {HelpMode::CharaHelp, 3,
+         [](HelpOverlay& help) {
+             help.pointAt({906, 600});
+         }},
+        {HelpMode::CharaHelp, 3, [](HelpOverlay& help) { help.scene_.onClick(HomeTag::BtnJukuren); }},
+        {HelpMode::CharaHelp, 4,
+         [](HelpOverlay& help) {
+             help.pointAt({767, 523});
+         }},
+        {HelpMode::ListHelp, 2,
+         [](HelpOverlay& help) {
+             help.pointAt({445, 529});
+         }},
+        {HelpMode::Review, 2, [](HelpOverlay& help) { help.after(0.5f, [&help] { help.showReviewButtons(); }); }},
+        {HelpMode::StoryEnd, 1, [](HelpOverlay& help) { help.showEnding(); }},
+    };
+    for (const Cue& cue : cues) {
+        if (cue.mode == helpMode && cue.page == kaiwaIndex - firstPageOfMode_) cue.perform(*this);
+    }
+}
+
+void HelpOverlay::pointAt(Vec2 point) {
+    if (!helpPointer) {
+        helpPointer = addFigure(*layer_, "effectP", point, 1.3f, frontLayer);
+        helpPointer->setAnchorPoint(anchor::centre);
+        helpPointer->animate(50);
+    }
+    helpPointer->setPosition(point);
+    helpPointer->setVisible(true);
+}
+
+void HelpOverlay::showReviewButtons() {
+    addButton(*layer_, "btnReview", HomeTag::BtnReview, {370, 292}, frontLayer);
+    addButton(*layer_, "btnClose", HomeTag::BtnReviewClose, {390, 158}, frontLayer);
+    scene_.sceneTouchOnly = false;
+}
+
+void HelpOverlay::showEnding() {
+    // The show takes the place of this page, and a hidden balloon takes no taps.
+    balloon->setVisible(false);
+    helpVeil->runAction(fadeTo(1, 204));
+    ending_.start(*layer_, *guideMaiden);
+    after(EndingShow::seconds, [this] { turnPage(); });
+}

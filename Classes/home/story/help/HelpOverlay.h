@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Classes/home/HomePart.h"
+#include "Classes/home/story/SpeechBalloon.h"
+#include "Classes/home/story/help/EndingShow.h"
+#include "Classes/home/story/help/HelpPages.h"
+
+/// The maiden's help pages, and the two notices that she brings in the same way.
+class HelpOverlay : public HomePart {
+public:
+    using HomePart::HomePart;
+
+    /// Opens the overlay that is due with this click, if any. True when the click is to have no other effect.
+    bool interceptClick(HomeTag tag);
+    /// Turns the page, if it has been typed out. Past the last, the overlay closes.
+    void onTap();
+
+    /// Whether the review request has had its say, and can only be left by its buttons.
+    bool awaitsAnswer() const;
+    void answerReview(HomeTag tag);
+
+private:
+    HelpMode helpFor(HomeTag tag) const;
+    std::vector<HelpMode> dueNotices() const;
+    void markAsSeen(HelpMode topic);
+
+    void open(const std::vector<HelpMode>& topics);
+    void showContent(const std::vector<HelpMode>& topics);
+    void showPage();
+    void turnPage();
+    void close();
+
+    void illustratePage();
+    void pointAt(engine::Vec2 point);
+    void showReviewButtons();
+    void showEnding();
+
+    HelpMode helpMode = HelpMode::None;  ///< of several topics, the last
+    std::vector<std::string> kaiwaLines;
+    int kaiwaIndex = 0;
+    int firstPageOfMode_ = 0;  ///< not 0 when help pages come ahead of a notice
+
+    engine::Node* layer_ = nullptr;  ///< the parent of all that the overlay shows; null while it is closed
+    Rectangle* helpVeil = nullptr;
+    AnimatedSprite* guideMaiden = nullptr;
+    AnimatedSprite* helpPointer = nullptr;
+    engine::Ref<SpeechBalloon> balloon;
+    EndingShow ending_{scene_};
+};

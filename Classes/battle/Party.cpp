@@ -16,15 +16,6 @@ namespace {
 constexpr int breathItemId = 155;
 constexpr int breathDurability = 120;
 
-rules::Equipment wornItems(const Soubi& soubi) {
-    rules::Equipment worn;
-    for (int slot = 0; slot < Soubi::slotCount; ++slot) {
-        const auto owned = MotimonoDao().findById(soubi.bougu(slot));
-        if (owned->id != 0) worn.push_back(ItemDao().findById(owned->itemId));
-    }
-    return worn;
-}
-
 }  // namespace
 
 BuddyRecord armBuddy(Item item, int affection, bool fierce) {

@@ -134,6 +134,15 @@ void MotimonoDao::delete2(int id) const {
     db->write("DELETE FROM MOTIMONO" + whereId(id));
 }
 
+RecordList<Item> wornItems(const Soubi& soubi) {
+    RecordList<Item> worn;
+    for (int slot = 0; slot < Soubi::slotCount; ++slot) {
+        const auto owned = MotimonoDao().findById(soubi.bougu(slot));
+        if (owned->id != 0) worn.push_back(ItemDao().findById(owned->itemId));
+    }
+    return worn;
+}
+
 int StageDao::findByMaxKodoP(int stage) const {
     const auto dearest = findByWhereUnique("STAGE <= " + sqlLiteral(stage) + " ORDER BY KODO_P DESC");
     return dearest ? dearest->kodoP : 0;

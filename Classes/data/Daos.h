@@ -83,6 +83,9 @@ public:
     void delete2(int id) const;
 };
 
+/// The rows of the body armour and accessories being worn, in slot order.
+RecordList<Item> wornItems(const Soubi& soubi);
+
 class StageDao : public KeyedDao<Stage> {
 public:
     /// The highest stamina cost among the stages up to `stage`, or 0 if there is none.

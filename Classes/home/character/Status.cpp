@@ -7,10 +7,5 @@ void MenuScene::setStatus(bool played) {
 }
 
 void MenuScene::setPlusStatus() {
-    rules::Equipment worn;
-    for (int slot = 0; slot < Soubi::slotCount; ++slot) {
-        const std::shared_ptr<Motimono> owned = motimonoDao.findById(soubi->bougu(slot));
-        if (owned->id != 0) worn.push_back(itemDao.findById(owned->itemId));
-    }
-    plusStatus = rules::equipmentBonus(rules::statsOf(*player), worn);
+    plusStatus = rules::equipmentBonus(rules::statsOf(*player), wornItems(*soubi));
 }

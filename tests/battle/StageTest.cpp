@@ -1,0 +1,183 @@
+#include "tests/battle/BattleTest.h"
+
+namespace {
+
+class Stages : public BattleTest {
+protected:
+    /// Makes the save refuse the writes of this kind.
+    void refuse(const std::string& writes) {
+        sql("CREATE TRIGGER refusal BEFORE " + writes + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+
+    /// With all draws at 0, the first monster brings a buddy and drops a gem and a rare chest, and a treasure box follows.
+    void enterLuckyStage() {
+        sharpenKnife();
+        disarmMonsters();
+        launch();
+        pinDraws(0);
+        enter(12);
+    }
+    void fellMonster() {
+        pressWhenReady(BattleTag::Buki1);
+        ASSERT_TRUE(waitUntil([this] { return monsterHp().empty(); }));
+    }
+};
+
+TEST_F(Stages, TheFirstMonsterArrivesWithFullBarsAndCostsStaminaUnlessAVideoPaid) {
+    for (const bool paid : {true, false}) {
+        enter(12);
+        state().videoRewarded = paid;
+        ASSERT_TRUE(waitUntil([this] { return !monsterHp().empty(); }, 4));
+        EXPECT_EQ(60 - number("SELECT KODO_P FROM INFO"), paid ? 0 : number("SELECT KODO_P FROM STAGE WHERE STAGE = 12"));
+    }
+    std::vector<float> widths;
+    for (const Look::Sprite& sprite : look().sprites) {
+        if (sprite.frame.ends_with("pGeji.png")) widths.push_back(sprite.rect.width);
+    }
+    ASSERT_EQ(widths.size(), 4);
+    EXPECT_GT(widths[0], 0);
+    EXPECT_EQ(std::ranges::count(widths, widths[0]), 4);
+}
+
+TEST_F(Stages, ARetreatKeepsWhatIsStillInTheAirButNoItems) {
+    sql("UPDATE MOTIMONO SET LEVEL = 1 WHERE ID = 3");
+    enterLuckyStage();
+    pressWhenReady(BattleTag::Buki3);
+    fellMonster();
+    retreat();
+
+    EXPECT_EQ(number("SELECT JUEL FROM INFO"), 1);
+    EXPECT_GT(number("SELECT GOLD FROM INFO"), 0);
+    EXPECT_GT(number("SELECT EXP FROM INFO"), 0);
+    EXPECT_EQ(number("SELECT EXP FROM MOTIMONO WHERE ID = 1"), 1) << "the knife's use counts";
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 4) << "the last potion is gone, and nothing is new";
+    EXPECT_EQ(number("SELECT BUKI3_MOTIMONO_ID FROM SOUBI"), 0);
+    EXPECT_EQ(number("SELECT SUM(CLEAR_FLG) FROM STAGE") + number("SELECT SUM(EXP) FROM PLAYER"), 0);
+}
+
+TEST_F(Stages, ALossEndsOnThePanelAndClearsNothing) {
+    sql("UPDATE MON SET TIKARA = 999");
+    enter(12);
+    ASSERT_TRUE(waitUntil([] { return player().nowHp == 0; }));
+    EXPECT_EQ(look().music, "music/lose.mp3");
+    game().background();
+    game().foreground();
+    EXPECT_TRUE(look().buttons.empty());
+
+    wait(5.1);
+    EXPECT_TRUE(shows("You won't get the items or SP acquired."));
+    leave();
+    EXPECT_EQ(number("SELECT SUM(CLEAR_FLG) FROM STAGE"), 0);
+}
+
+TEST_F(Stages, ThePauseMenuHoldsAThrowInMidAir) {
+    disarmMonsters();
+    enter(12);
+    pressWhenReady(BattleTag::Buki1);
+    const std::string unhurt = monsterHp();
+    wait(0.5);
+    tapButton(BattleTag::BtnStop);
+    const float bp = player().nowBp;
+    wait(10);
+    EXPECT_EQ(player().nowBp, bp);
+    EXPECT_FALSE(offers(BattleTag::Buki2) || offers(BattleTag::BtnStop));
+    tapButton(BattleTag::BtnResume);
+
+    game().background();
+    game().foreground();
+    wait(10);
+    tapButton(BattleTag::BtnResume);
+    wait(0.5);
+    EXPECT_EQ(monsterHp(), unhurt);
+    wait(0.3);
+    EXPECT_NE(monsterHp(), unhurt);
+}
+
+TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {
+    enterLuckyStage();
+    ASSERT_TRUE(fightToTheEnd());
+    EXPECT_TRUE(shows("Harpy"));
+    EXPECT_EQ(number("SELECT MISE_FLG FROM ITEM WHERE ID = 302"), 1);
+    leave();
+    EXPECT_EQ(number("SELECT MISE_FLG FROM ITEM WHERE ID = 302"), 0);
+    EXPECT_EQ(number("SELECT LEVEL FROM MOTIMONO WHERE ITEM_ID = 302"), 1);
+}
+
+TEST_F(Stages, MoreItemsThanThePanelHasLinesAreAllGranted) {
+    sql("UPDATE MON SET BOSS = 1, ITEM_ID2 = 55, ITEM_ENCOUNT2 = 50 WHERE STAGE = 12");
+    sql("UPDATE STAGE SET KYORI = 12");
+    sql("UPDATE ITEM SET GET_FLG = -1");  // which leaves the treasure box nothing to give
+    enterLuckyStage();
+    ASSERT_TRUE(fightToTheEnd());
+    leave();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO WHERE ITEM_ID = 55"), 11);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 5 + 11 + 1) << "the rest is the new buddy";
+    EXPECT_EQ(number("SELECT GET_FLG FROM ITEM WHERE ID = 55"), -1);
+}
+
+TEST_F(Stages, AFailedWriteLeavesNothingOfTheResultBehind) {
+    refuse("UPDATE ON PLAYER");
+    enterLuckyStage();
+    ASSERT_TRUE(fightToTheEnd());
+    leave();
+    EXPECT_EQ(number("SELECT SUM(CLEAR_FLG) FROM STAGE"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 5);
+}
+
+TEST_F(Stages, AFailedWriteAfterAnArenaLeavesNoSlotWithoutItsItem) {
+    sql("UPDATE MOTIMONO SET LEVEL = 1 WHERE ID = 3");
+    refuse("UPDATE ON SOUBI");
+    enter(TogijoMode::Togijo);
+    pressWhenReady(BattleTag::Buki3);
+    ASSERT_TRUE(waitUntil(isHome, 300));
+    EXPECT_EQ(number("SELECT LEVEL FROM MOTIMONO WHERE ID = 3"), 1);
+}
+
+TEST_F(Stages, TheLastClearOfTheFinalAreaBringsOutTheLastChampion) {
+    sql("UPDATE INFO SET STAGE = 99, LEVEL = 999");
+    sql("UPDATE STAGE SET CLEAR_FLG = 1, KYORI = 2 WHERE STAGE > 10");
+    sql("UPDATE STAGE SET CLEAR_FLG = 0 WHERE STAGE = 99 AND RANK = 4");
+    sharpenKnife();
+    enter(99, StageRank::Rank4);
+    ASSERT_TRUE(fightUntil([this] { return shows("You're quite good!"); }));
+    EXPECT_EQ(look().music, "music/bosu8.mp3");
+    ASSERT_TRUE(fightToTheEnd());
+    leave();
+    EXPECT_EQ(number("SELECT EVENT15_FLG FROM INFO"), 2);
+
+    enter(TogijoMode::Togijo3);
+    EXPECT_TRUE(fightUntil([this] { return shows("Thank you for playing"); }));
+    EXPECT_TRUE(shows("Lv 700"));
+}
+
+TEST_F(Stages, AnArenaRunCountsWinsButNoWeaponUses) {
+    sql("UPDATE INFO SET LEVEL = 500, LOW_FLG = 1");
+    sharpenKnife();
+    enter(TogijoMode::Togijo);
+    ASSERT_TRUE(fightUntil([this] { return shows("You don't stand a chance!"); }));
+    EXPECT_EQ(look().music, "music/bosu4.mp3");
+    ASSERT_TRUE(fightUntil(isHome));
+    EXPECT_EQ(number("SELECT TOGIJO_CLEAR_SU FROM INFO"), 10);
+    EXPECT_EQ(number("SELECT LEVEL + EXP FROM MOTIMONO WHERE ID = 1"), 1);
+    EXPECT_EQ(number("SELECT GOLD + EXP FROM INFO"), 0);
+}
+
+TEST_F(Stages, TheWitchSpeaksBeforeSheFightsAndALossLeadsHome) {
+    enter(TogijoMode::Majo1);
+    wait(4);
+    EXPECT_TRUE(shows("dazzling magic!"));
+    EXPECT_FALSE(offers(BattleTag::Buki1));
+    EXPECT_TRUE(waitUntil(isHome, 120));
+}
+
+TEST_F(Stages, GoingToTheBackgroundInTheNextBattlesFirstFramesOpensNoMenu) {
+    sql("UPDATE MON SET TIKARA = 999");
+    enter(TogijoMode::Togijo);
+    ASSERT_TRUE(waitUntil(isHome));
+    enter(TogijoMode::Togijo);
+    game().background();
+    game().foreground();
+    EXPECT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }, 3));
+}
+
+}  // namespace

@@ -22,7 +22,9 @@ void* operator new(std::size_t size) {
     std::free(block);
 }
 
-void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept {
+    operator delete(block);
+}
 
 namespace {
 
@@ -38,23 +40,24 @@ TEST_F(Memory, TheFrameUpdateAllocatesNothing) {
 }
 
 TEST_F(Memory, LeavingABattleFreesAllThatItMade) {
+    sql("UPDATE STAGE SET CLEAR_FLG = 1");
     sql("UPDATE INFO SET LEVEL = 30");
-    const auto blocksAfterABattle = [this] {
-        launch();
+    launch();
+    // Every round plays alike, so that only the first adds letters to the fonts' caches.
+    const auto blocksAfterABattle = [this, progress = info()] {
+        info() = progress;
+        sql("UPDATE MOTIMONO SET LEVEL = 9");
+        sql("DELETE FROM MOTIMONO WHERE ID > 5");
         engine::seedRandom(7);
         enter(12);
         EXPECT_TRUE(fightToTheEnd());
         leave();
-        // An empty scene, since the home scene grows with what has been won.
-        engine::director().replaceScene(engine::make<engine::Scene>());
-        game().step();
         EXPECT_EQ(MainScene::sharedScene(), nullptr);
         return allocations - releases;
     };
-    // The first battle fills the engine's caches.
     blocksAfterABattle();
     const std::int64_t warm = blocksAfterABattle();
-    EXPECT_LE(blocksAfterABattle(), warm);
+    EXPECT_EQ(blocksAfterABattle(), warm);
 }
 
 }  // namespace

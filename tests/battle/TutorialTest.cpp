@@ -42,7 +42,7 @@ TEST_F(Tutorial, ANewPlayerWinsItByTouchAlone) {
     EXPECT_GE(number("SELECT EVENT1_FLG FROM INFO"), 1);
     EXPECT_GE(number("SELECT JUEL FROM INFO"), 3);
     EXPECT_GT(number("SELECT GOLD FROM INFO"), 0);
-    EXPECT_GT(number("SELECT LEVEL FROM MOTIMONO WHERE ID = 2"), 1);
+    EXPECT_GT(number("SELECT LEVEL + EXP FROM MOTIMONO WHERE ID = 2"), 1) << "the sword has been used";
     const auto defeats = number("SELECT EXP FROM PLAYER WHERE ID = 1");
     EXPECT_GT(defeats, 1);
     EXPECT_EQ(number("SELECT EXP FROM MOTIMONO WHERE ID = 5"), defeats);

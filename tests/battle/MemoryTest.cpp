@@ -43,10 +43,12 @@ TEST_F(Memory, LeavingABattleFreesAllThatItMade) {
     sql("UPDATE STAGE SET CLEAR_FLG = 1");
     sql("UPDATE INFO SET LEVEL = 30");
     launch();
+    engine::setCalendarClock([] { return startOfTime; });
     // Every round plays alike, so that only the first adds letters to the fonts' caches.
     const auto blocksAfterABattle = [this, progress = info()] {
         info() = progress;
         sql("UPDATE MOTIMONO SET LEVEL = 9");
+        sql("UPDATE PLAYER SET EXP = 0");
         sql("DELETE FROM MOTIMONO WHERE ID > 5");
         engine::seedRandom(7);
         enter(12);

@@ -11,18 +11,17 @@ namespace {
 struct StatRow {
     int Stats::*stat;
     float y;
-    float lateDrop;  ///< how much lower the bonus stands late in the game
 };
 
-constexpr StatRow statRows[]{
-    {&Stats::hp, 370, 24},    {&Stats::bp, 297, 24},   {&Stats::tikara, 224, 24},
-    {&Stats::shubi, 151, 24}, {&Stats::hayasa, 78, 8}, {&Stats::un, 5, 8},
-};
+constexpr StatRow statRows[]{{&Stats::hp, 356},    {&Stats::bp, 283},    {&Stats::tikara, 210},
+                             {&Stats::shubi, 137}, {&Stats::hayasa, 64}, {&Stats::un, -9}};
 
-constexpr int lastEarlyStage = 60;
 constexpr float statCentreX = 195;
 constexpr float plusX = 222;
-constexpr float plusRise = 15;
+/// A bonus stands above its stat's line, and less so once the numbers have grown long.
+constexpr float earlyPlusRise = 15;
+constexpr float latePlusRise = 7;
+constexpr int lastEarlyStage = 60;
 constexpr float plusGap = 3;
 constexpr TextStyle plusStyle{.size = 29, .color = {150, 255, 150}};
 
@@ -32,7 +31,6 @@ StatusView::StatusView(MenuScene& scene, engine::Node& page)
     : HomePart(scene), statusPanel(addSprite(page, "status", {328, 112})) {
     for (std::size_t index = 0; index < statCount; ++index) {
         const StatRow& row = statRows[index];
-        const float drop = info.stage > lastEarlyStage ? row.lateDrop : 0;
         statTexts_[index] = addText(*statusPanel, {statCentreX, row.y}, captionStyle(43, anchor::bottomCentre));
         plusTexts_[index] = addText(*statusPanel, {plusX, row.y + plusRise - drop}, plusStyle);
     }

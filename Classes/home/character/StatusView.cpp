@@ -29,10 +29,11 @@ constexpr TextStyle plusStyle{.size = 29, .color = {150, 255, 150}};
 
 StatusView::StatusView(MenuScene& scene, engine::Node& page)
     : HomePart(scene), statusPanel(addSprite(page, "status", {328, 112})) {
+    const float plusRise = info.stage > lastEarlyStage ? latePlusRise : earlyPlusRise;
     for (std::size_t index = 0; index < statCount; ++index) {
         const StatRow& row = statRows[index];
         statTexts_[index] = addText(*statusPanel, {statCentreX, row.y}, captionStyle(43, anchor::bottomCentre));
-        plusTexts_[index] = addText(*statusPanel, {plusX, row.y + plusRise - drop}, plusStyle);
+        plusTexts_[index] = addText(*statusPanel, {plusX, row.y + plusRise}, plusStyle);
     }
 }
 

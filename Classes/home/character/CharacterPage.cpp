@@ -16,8 +16,9 @@ enum Layer { shadowLayer = 1, portraitLayer, arrowLayer = 11, listHelpLayer = 10
 constexpr int buddyCount = 26;
 constexpr float badgeScale = 0.8f;
 
-/// The column under the portrait ends where the status panel begins.
-constexpr float columnWidth = 300;
+// The texts around the portrait end where the list panel begins.
+constexpr float expWidth = 252;
+constexpr float nameWidth = 226;
 constexpr TextStyle nameStyle{
     .size = 32, .font = FontType::RobotoMedium, .shadow = true, .anchor = anchor::bottomCentre, .z = portraitLayer};
 
@@ -39,7 +40,7 @@ void CharacterPage::buildCharacter() {
     const int expNeeded = scene_.expDao.findByWhereUnique("LEVEL = " + intToString(info.level + 1))->exp;
     addText(page_, {25, 576}, captionStyle(43), "Lv " + intToString(info.level));
     addText(page_, {25, 540}, captionStyle(32), "EX " + intToString(info.exp) + " / " + intToString(expNeeded))
-        ->fitWidth(columnWidth);
+        ->fitWidth(expWidth);
     charaNameText = addText(page_, {165, 405}, nameStyle);
     star2 = addSprite(page_, "hosi", {203, 513});
     star2->setScale(badgeScale);
@@ -111,7 +112,7 @@ void CharacterPage::showCharacter() {
 
 void CharacterPage::showName() {
     charaNameText->setText(scene_.player->name);
-    charaNameText->fitWidth(columnWidth);
+    charaNameText->fitWidth(nameWidth);
 }
 
 void CharacterPage::showStats() {
@@ -159,5 +160,6 @@ void CharacterPage::showBuddy() {
     charaOtomo->setAnchorPoint(anchor::bottomCentre);
     charaOtomo->animate(animWalkDownRight);
     otomoNameText->setText(buddy.name);
+    otomoNameText->fitWidth(nameWidth);
     showBondHearts(*hearts_, buddy.owned->level);
 }

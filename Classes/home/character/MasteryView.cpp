@@ -26,7 +26,7 @@ std::string pointsLine(const Player& chara) {
 MasteryView::MasteryView(MenuScene& scene, engine::Node& page)
     : HomePart(scene),
       statusPanel2(addSprite(page, "status2", {328, 110})),
-      star1(addSprite(*statusPanel2, "hosi", {323, 387})),
+      star1(addSprite(*statusPanel2, "hosi", {339, 387})),
       charaLevelText(addText(*statusPanel2, {306, 380}, captionStyle(43))),
       charaExpText(addText(*statusPanel2, {363, 384}, captionStyle(37))) {
     star1->setScale(starScale);

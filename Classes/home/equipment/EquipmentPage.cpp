@@ -50,6 +50,7 @@ void EquipmentPage::openWeaponSlot(int slot) {
     selectedSlot_ = &scene_.soubi->buki(slot);
     // The list panel lies over the armour slots.
     bouguWaku.setTouchable(false);
+    bukiWaku.setNamesVisible(false);
     btnKindBuki->setVisible(true);
     btnKindItem->setVisible(true);
     showWeaponList(holds(ownedRow(scene_, *selectedSlot_), ItemKind::Item) ? Filter::Consumables : Filter::Weapons);
@@ -74,6 +75,7 @@ void EquipmentPage::openArmourSlot(int slot) {
     bukiWaku.setX(offScreenX);
     bukiWaku.setTouchable(false);
     bouguWaku.setX(leftX);
+    bouguWaku.setNamesVisible(false);
 
     const bool takesBodyArmour = !wearsBodyArmourBesides(slot);
     std::vector<ListViewItem> rows = ownedRows(scene_);
@@ -103,6 +105,8 @@ void EquipmentPage::closeList() {
     btnKindItem->setVisible(false);
     bukiWaku.setX(leftX);
     bouguWaku.setX(rightX);
-    bukiWaku.setTouchable(true);
-    bouguWaku.setTouchable(true);
+    for (SlotFrame* frame : {&bukiWaku, &bouguWaku}) {
+        frame->setTouchable(true);
+        frame->setNamesVisible(true);
+    }
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float frameY = 88;
 constexpr int buttonLayer = 3;
-constexpr float nameWidth = 345;
+constexpr float nameWidth = 340;
 
 constexpr int fewestSlots = 3;
 /// The heights of the slots, for each count of usable ones.
@@ -18,11 +18,11 @@ constexpr float slotYs[][Soubi::slotCount]{{337, 204, 71}, {351, 244, 137, 31}, 
 }  // namespace
 
 SlotFrame::SlotFrame(MenuScene& scene, engine::Node& page, const std::string& frame, HomeTag firstTag, HomeTag tag)
-    : HomePart(scene), frame_(addSprite(page, frame, {0, frameY})) {
+    : HomePart(scene), frame_(addSprite(page, frame, {0, frameY})), nameColumn_(addGroup(*frame_)) {
     for (int slot = 0; slot < Soubi::slotCount; ++slot) {
         numbers_.push_back(addText(*frame_, {31, 0}, captionStyle(43), intToString(slot + 1)));
         buttons_.push_back(addButton(*frame_, "btnItem", slot == 0 ? firstTag : tag, {65, 0}, buttonLayer));
-        names_.push_back(addText(*frame_, {201, 0}, {.size = 29, .font = FontType::RobotoMedium, .shadow = true}));
+        names_.push_back(addText(*nameColumn_, {201, 0}, {.size = 29, .font = FontType::RobotoMedium, .shadow = true}));
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     void setX(float x) { frame_->setX(x); }
     void setTouchable(bool touchable) { setButtonsTouchable(*frame_, touchable); }
+    /// The list panel would cut the names off.
+    void setNamesVisible(bool visible) { nameColumn_->setVisible(visible); }
 
     /// Spreads the usable slots over the frame, and hides the rest.
     void layOut(int usableCount);
@@ -23,6 +25,7 @@ public:
 
 private:
     ExSprite* frame_;
+    engine::Node* nameColumn_;
     std::vector<ButtonSprite*> buttons_;
     std::vector<Text*> numbers_;
     std::vector<Text*> names_;

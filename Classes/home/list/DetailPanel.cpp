@@ -26,7 +26,7 @@ struct DetailPanel::Layout {
 namespace {
 
 constexpr int textLayer = 50;
-constexpr float nameWidth = 343;
+constexpr float nameWidth = 333;
 constexpr int skillLineHeight = 29;
 
 /// A stat block of more lines than this is set closer, to stay clear of the buttons.

@@ -143,7 +143,7 @@ void TownPage::showBlacksmithHelp() {
                                "Lv2, Lv6: Durability +1\n"
                                "Lv3, Lv7: Consumed BP down\n"
                                "Lv4, Lv8: Attack up\n"
-                               "Lv5: Secret Skill, Lv9: Mystery Skill acquired");
+                               "Lv5: Secret Skill, Lv9: Mystery Skill");
 }
 
 void TownPage::leaveShop() {

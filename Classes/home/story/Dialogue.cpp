@@ -23,6 +23,12 @@ constexpr float bandHeight = 90;
 constexpr std::uint8_t bandOpacity = 178;
 constexpr float bandOpeningSeconds = 1;
 
+/// Where a figure stands, raised by as much as it is taller than a hero, so that a balloon clears a giant's face.
+Vec2 balloonBase(const Actor& speaker) {
+    constexpr float heroHeight = 42;
+    return speaker.position() + Vec2{0, std::max(0.f, speaker->getHeight() - heroHeight) * speaker->getScaleY()};
+}
+
 }  // namespace
 
 void Dialogue::showEventKaiwa() {
@@ -76,13 +82,13 @@ Vec2 Dialogue::pointOver(SpeakerCode speaker) const {
         return cast.eventParty.at(toInt(speaker) - toInt(Party0)).position() + overhead;
     }
     switch (speaker) {
-        case Ryoshu: return cast.eventLord.position() + overhead;
+        case Ryoshu: return balloonBase(cast.eventLord) + overhead;
         case Maiden: return cast.eventMaiden.position() + overhead;
         case Entrant: return cast.eventEntrant.position() + Vec2{-105, 90};
-        case Guest: return cast.eventGuest.position() + Vec2{0, 90};
-        case GuestLeft: return cast.eventGuest.position() + Vec2{-105, 90};
+        case Guest: return balloonBase(cast.eventGuest) + Vec2{0, 90};
+        case GuestLeft: return balloonBase(cast.eventGuest) + Vec2{-105, 90};
         case Otomo99: return cast.eventCat.position() + Vec2{-20, 90};
-        case RyoshuRight: return cast.eventLord.position() + Vec2{80, 85};
+        case RyoshuRight: return balloonBase(cast.eventLord) + Vec2{80, 85};
         case Party9: return cast.eventParty.at(9).position() + overhead;
         default: return {};
     }

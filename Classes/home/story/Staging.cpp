@@ -123,6 +123,7 @@ void EventStage::buildCastleAfterWarp(EventId event) {
 void EventStage::buildHeaven(EventId event) {
     fadeHallIn(addHall("yakata3", "btnJonai"));
     cast.eventLord = addActor("88-5", {488, 200}, 2.6f).play(animEventTaiki).fadeIn(fadeSeconds);
+    cast.eventLord.shiftShadow({-1.25f, 0.2f});  // under his robe, not his wing
     addMarchers(toInt(CharacterId::Witch));
 
     if (event == Event92) {

@@ -15,7 +15,7 @@ GuideDialogue::GuideDialogue(const Canvas& scene, const std::vector<WeaponButton
       hukidashi_(canvas_.centredSprite("hukidashiDai2", 237, 40)),
       kaiwaNext_(canvas_.inside(hukidashi_).sprite("kaiwa", {}, 51)),
       guideSprite_(canvas_.figure("p2", {590, 170}, 50, 2.8f)),
-      kaiwaText_(canvas_.text("", {565, 367}, 51, fontSizeKaiwa, FontType::RobotoSlab)) {
+      kaiwaText_(canvas_.text("", {565, 387}, 51, fontSizeKaiwa, FontType::RobotoSlab)) {
     canvas_.veil(127, 30);
     hukidashi_->setFlippedX(true);
     kaiwaText_->setAnchorPoint(anchorCentre);
@@ -71,12 +71,12 @@ void GuideDialogue::showProp(Prop prop) {
             break;
         case Prop::Trajectories: props_.sprite("kido", {213, 133}, 0, 1.33f); break;
         case Prop::ExpAndGold:
-            revealIcon("exp", hukidashi_->getPosition() + Vec2{72, 112}, 0.72f);
-            revealIcon("gold", hukidashi_->getPosition() + Vec2{80, 75}, 1.36f);
+            revealIcon("exp", {391, 369}, 0.72f);
+            revealIcon("gold", {399, 332}, 1.36f);
             break;
         case Prop::GemsAndChests:
-            revealIcon("juel", {393, 331}, 0.74f);
-            revealIcon("takara", {576, 330}, 1.02f);
+            revealIcon("juel", {392, 353}, 0.74f);
+            revealIcon("takara", {569, 351}, 1.02f);
             break;
     }
 }

@@ -1,5 +1,7 @@
 #include "Classes/battle/ResultPanel.h"
 
+#include <algorithm>
+
 #include "Classes/common/Constants.h"
 #include "Classes/common/Random.h"
 #include "Classes/data/Daos.h"
@@ -14,6 +16,7 @@ namespace {
 using namespace engine::act;
 
 constexpr engine::Color ink{64, 16, 4};
+constexpr float ruledLines = 5;
 constexpr int maxLines = 8;
 constexpr float lineInterval = 0.5f;
 
@@ -35,15 +38,18 @@ std::string itemLine(const Item& item, int level) {
     return item.name + (item.kind == ItemKind::Item ? " × " + std::to_string(level) : "") + "\n";
 }
 
-void addItemLine(const Canvas& panel, int line, const Item& item, int level) {
-    const float y = 188 - 42 * rules::real(line);
+/// More lines than the panel is ruled for are shrunk to fit.
+void addItemLine(const Canvas& panel, int line, int lines, const Motimono& won) {
+    const float scale = ruledLines / std::max(rules::real(lines), ruledLines);
+    const float middle = 229 - 42 * scale * (rules::real(line) + 0.5f);
     const float delay = lineInterval * rules::real(line + 1);
-    Text* text = write(panel, itemLine(item, level), {70, y});
+    // The text's second line is empty, so its words stand above its anchor.
+    Text* text = write(panel, itemLine(*won.item, won.level), {70, middle - 20 * scale});
     text->setAnchorPoint(anchorLeft);
-    unfold(text, delay, 0.2f);
-    ExSprite* icon = panel.sprite(itemFrameName(item.kind, item.num), {34, y + 20}, 5, 2.4f);
+    unfold(text, delay, 0.2f, scale);
+    ExSprite* icon = panel.sprite(itemFrameName(won.item->kind, won.item->num), {34, middle}, 5, 2.4f);
     icon->setAnchorPoint(anchorLeft);
-    unfold(icon, delay, 0.2f, 1.5f);
+    unfold(icon, delay, 0.2f, 1.5f * scale);
 }
 
 std::string masteryCaption(rules::Standing mastery) {
@@ -57,7 +63,6 @@ std::string masteryCaption(rules::Standing mastery) {
 float ResultPanel::showSpoils(Takings& takings, const rules::Venue& venue) const {
     const Canvas panel = canvas_.inside(unfoldPanel("clearItem", 427, 0.5f));
     std::shared_ptr<Item> newBuddy;
-    int lines = 0;
     for (const int id : takings.wonItemIds) {
         const auto item = ItemDao().findById(id);
         if (item->kind == ItemKind::Otomo) {
@@ -65,9 +70,10 @@ float ResultPanel::showSpoils(Takings& takings, const rules::Venue& venue) const
             continue;
         }
         const int level = rules::rollWonLevel(venue.stage.rank, randomHundredths);
-        takings.wonMotimonos.push_back({.itemId = id, .level = level});
-        if (lines < maxLines) addItemLine(panel, lines++, *item, level);
+        takings.wonMotimonos.push_back({.itemId = id, .level = level, .item = item});
     }
+    const int lines = std::min(static_cast<int>(takings.wonMotimonos.size()), maxLines);
+    for (int line = 0; line < lines; ++line) addItemLine(panel, line, lines, takings.wonMotimonos[line]);
     if (lines == 0) unfold(write(panel, "No items acquired.", {67, 169}), lineInterval, 0.2f);
 
     float seconds = lineInterval * rules::real(lines + 1);

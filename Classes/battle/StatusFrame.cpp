@@ -34,7 +34,7 @@ StatusFrame::StatusFrame(Canvas canvas, Vec2 position)
       waku_(canvas.sprite("pWaku", position, 3)),
       lvText_(addCaption(canvas.inside(waku_), {15, 135.5f})),
       nameText_(addCaption(canvas.inside(waku_), {15, 121.5f}, FontType::RobotoMedium)),
-      hp_(canvas.inside(waku_), "HP ", "hpGeji", {17, 65}, {25, 62.5f}),
+      hp_(canvas.inside(waku_), "HP ", "hpGeji", {17, 65}, {28, 60}),
       bp_(canvas.inside(waku_), "BP ", "bpGeji", {17, 20}, {28, 15}) {
     nameText_->setAnchorPoint(anchorLeft);
 }

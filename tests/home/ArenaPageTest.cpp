@@ -7,13 +7,6 @@ namespace {
 
 class ArenaPageTest : public HomeTest {
 protected:
-    void returnFromRun(Town town, int wins) {
-        state().setTown(town);
-        state().togijoBattle = true;
-        state().selectedStage = toInt(TogijoMode::Togijo);
-        state().currentInfo->lastTogijoClearSu = wins;
-        reloadHome();
-    }
     static std::vector<std::string> prizeNames() {
         std::vector<std::string> names;
         for (const auto& prize : home().arenaPage->prizes()) names.push_back(prize->name);

@@ -51,6 +51,14 @@ protected:
         switchToHome(home().resourceUtil);
         game().step();
     }
+    /// As the end of an arena battle does.
+    void returnFromRun(Town town, int wins) {
+        state().setTown(town);
+        state().togijoBattle = true;
+        state().selectedStage = toInt(TogijoMode::Togijo);
+        state().currentInfo->lastTogijoClearSu = wins;
+        reloadHome();
+    }
 
     static MenuScene& home() { return *MenuScene::sharedScene(); }
     static bool isHome() { return state().sceneId == SceneId::Home; }

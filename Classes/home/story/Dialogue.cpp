@@ -12,7 +12,7 @@ using engine::Vec2;
 
 namespace {
 
-constexpr BalloonStyle speechStyle{.frame = "hukidashiB",
+constexpr BalloonStyle speechStyle{.frame = "hukidashiB.png",
                                    .fontSize = 27,
                                    .lineHeight = 40,
                                    .textOffset = {-6, 25},

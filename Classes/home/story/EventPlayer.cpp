@@ -188,18 +188,26 @@ void EventPlayer::end() {
         // The ending follows at once, to the same music.
         scene_.onClick(HomeTag::SilentClick);
     } else {
-        crossFade(0.6f, audio().townMusic(baseData.town()), 0.7f, 0.2f);
+        bringTownMusicBack();
     }
 }
 
 void EventPlayer::changeMusic(const std::string& track, float silence, float fadeInSeconds) {
-    crossFade(1.2f, track, silence, fadeInSeconds);
+    scene_.runAction(MusicFade::create(1.2f, 0, true));
+    after(silence, [this, track, fadeInSeconds] { fadeMusicIn(track, fadeInSeconds); });
 }
 
-void EventPlayer::crossFade(float fadeOutSeconds, const std::string& track, float silence, float fadeInSeconds) {
-    scene_.runAction(MusicFade::create(fadeOutSeconds, 0, true));
-    after(silence, [this, track, fadeInSeconds] {
-        resourceUtil.playMusic(track);
-        scene_.runAction(MusicFade::create(fadeInSeconds, ResourceUtil::musicVolume(), false));
+void EventPlayer::bringTownMusicBack() {
+    scene_.runAction(MusicFade::create(0.6f, 0, true));
+    after(0.7f, [this] {
+        // A quick tap may have started the next event, whose music is the one that has just been paused.
+        const bool isInTown = event() == None;
+        if (!isInTown) resourceUtil.resumeMusic2();
+        fadeMusicIn(isInTown ? audio().townMusic(baseData.town()) : audio().musicEvent, 0.2f);
     });
+}
+
+void EventPlayer::fadeMusicIn(const std::string& track, float seconds) {
+    resourceUtil.playMusic(track);
+    scene_.runAction(MusicFade::create(seconds, ResourceUtil::musicVolume(), false));
 }

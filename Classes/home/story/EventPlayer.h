@@ -53,5 +53,6 @@ private:
     void openMagicCircle(StageDirection circle);
     void startDuel();
     void end();
-    void crossFade(float fadeOutSeconds, const std::string& track, float silence, float fadeInSeconds);
+    void bringTownMusicBack();
+    void fadeMusicIn(const std::string& track, float seconds);
 };

@@ -18,7 +18,7 @@ SpeechBalloon::SpeechBalloon(const BalloonStyle& style)
     : ScaleSprite(style.frame),
       style_(style),
       kaiwaText(engine::make<Text>(0.f, 0.f, style.fontSize, "", false, FontType::RobotoSlab)),
-      kaiwaMarker(engine::make<ExSprite>("kaiwa")) {
+      kaiwaMarker(engine::make<ExSprite>("kaiwa.png")) {
     kaiwaText->setAnchorPoint(anchor::centre);
     kaiwaText->setPosition(Vec2{getWidth() / 2, getHeight() / 2} + style.textOffset);
     kaiwaText->setColor(engine::black);

@@ -15,7 +15,7 @@ namespace {
 constexpr int frontLayer = 10;
 constexpr float walkInSeconds = 0.8f;
 
-constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2",
+constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
                                  .fontSize = 26,
                                  .lineHeight = 34,
                                  .textOffset = {-6, 28},

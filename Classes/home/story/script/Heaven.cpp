@@ -38,7 +38,7 @@ Script afterTheSecondDuel() {
         chloe("Now, His Majesty never reads\nreports. But he grants a wish\nto anyone who beats him."),
         chloe("Nobody ever has, mind you.\nCare to challenge him,\nmy lord?"),
         lord("I know just what to wish for.\nStella, I could use\na good witch."),
-        stella("After all I've done?\nYou'd fight Heaven for\npeople you've never met?"),
+        stella("After all I've done?\nYou'd fight Heaven for people\nyou've never met?"),
         lord("You can introduce us\nafterwards."),
         stella("...You really are taller\nthan I thought.\nAll right. I'm in."),
         notice("“Witch” joined the party!"),

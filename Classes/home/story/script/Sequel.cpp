@@ -54,7 +54,7 @@ Script theOtherWorld() {
         traveller("It was a lot like this one.\nWe had markets and festivals,\nand too many geese."),
         traveller("Then he came.\nValkas the Ruler."),
         traveller("He wanted a kingdom that\nhe could never lose.\nSo he stopped time."),
-        traveller("The sun has been setting\nfor three hundred years.\nThe rain hangs in the air."),
+        traveller("The rain hangs in the air.\nThe sun has been setting for\nthree hundred years."),
         traveller("My mother stands at our door,\nhalfway through calling\nme in for supper."),
         traveller("Our heroes went to fight him.\nNow they guard his gates,\nand don't know us."),
         traveller("I was tending the shrine of\nTime, and so I was spared.\nOnly I."),

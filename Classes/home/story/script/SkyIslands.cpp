@@ -104,7 +104,7 @@ Script theEnvoy() {
         summoner("You wanted magic, so I have\nsummoned you a magic seller.\nShop and all."),
         notice("A Magic Shop has been added to the town!"),
         summoner("The seller was at lunch at\nthe time, so do buy\nsomething."),
-        summoner("I am also to come along.\nThe court was unanimous.\nThey even packed for me."),
+        summoner("I am also to come with you.\nThe court was unanimous.\nThey packed my bags."),
         notice("“Summoner” joined the party!"),
         summoner("Now, to be brief, which I am\ntold I never am: the Beast\nKingdom is in revolt."),
         summoner("An Imperial commander has\nstirred up the rebellion,\nto get at their stone."),

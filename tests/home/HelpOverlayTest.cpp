@@ -1,0 +1,112 @@
+#include "BuildSettings.h"
+#include "Classes/home/story/help/HelpPages.h"
+#include "tests/home/StoryTest.h"
+
+namespace {
+
+using enum HomeTag;
+
+class HelpOverlayTest : public StoryTest {
+protected:
+    void makeReviewDue() {
+        reachStage(41);
+        setInfo("HELP11_FLG = 1");
+    }
+};
+
+TEST_F(HelpOverlayTest, EachTopicIsExplainedAtTheFirstVisitAndLeavesThePageUsable) {
+    struct Visit {
+        HomeTag button;
+        HelpMode mode;
+        std::size_t pages;
+        const char* flag;
+        HomeTag usableAfterwards;
+    };
+    const Visit visits[] = {
+        {BtnMenu2, HelpMode::CharaHelp, 7, "HELP1_FLG", BtnName},
+        {BtnOtomo, HelpMode::ListHelp, 4, "HELP2_FLG", BtnCancel},
+        {BtnMenu3, HelpMode::EquipHelp, 4, "HELP3_FLG", BukiSlot},
+        {BtnMenu5, HelpMode::ArenaHelp, 3, "HELP4_FLG", BtnTogijo},
+        {BtnShoten7, HelpMode::MagicHelp, 7, "HELP8_FLG", BtnCancel},
+    };
+    reachStage(41);
+    for (const Visit& visit : visits) setInfo(std::string(visit.flag) + " = 0");
+    startHome();
+
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE(visit.flag);
+        if (visit.button == BtnShoten7) openTab(Tab::Town);
+        tapButton(visit.button);
+        EXPECT_TRUE(liveTags().empty());
+        EXPECT_THAT(readOverlay(), testing::AllOf(testing::SizeIs(visit.pages), helpPagesOf(visit.mode)));
+        EXPECT_EQ(stored(visit.flag), 1);
+        EXPECT_THAT(liveTags(), testing::IsSupersetOf({BtnMenu1, visit.usableAfterwards}));
+        EXPECT_FALSE(state().inputLock);
+    }
+
+    tapButton(BtnInfoShop);
+    EXPECT_EQ(readOverlay(), helpPagesOf(HelpMode::MagicHelp));
+    openTab(Tab::Character);
+    EXPECT_FALSE(home().isCovered());
+    tapButton(BtnInfo);
+    EXPECT_EQ(readOverlay(), helpPagesOf(HelpMode::CharaHelp));
+}
+
+TEST_F(HelpOverlayTest, TheCharacterHelpPointsAndOpensTheSkillLevels) {
+    setInfo("HELP1_FLG = 0");
+    startHome();
+    openTab(Tab::Character);
+    const auto pointer = [this] { return look().sprite("effectP_12.png").has_value(); };
+    turnPage();
+    EXPECT_TRUE(pointer());
+    turnPage();
+    EXPECT_FALSE(pointer() || shows("Gold × 1.2"));
+    turnPage();
+    EXPECT_TRUE(pointer() && shows("Gold × 1.2"));
+    readOverlay();
+    EXPECT_FALSE(pointer());
+}
+
+TEST_F(HelpOverlayTest, TheReviewRequestComesOnceAndWaitsForAnAnswer) {
+    makeReviewDue();
+    startHome();
+    openTab(Tab::Options);
+    turnPage();
+    turnPage();
+    for (int frame = 0; frame < 3 * Driver::framesPerSecond; ++frame) tapSky();
+    EXPECT_EQ(liveTags(), (std::set{BtnReview, BtnReviewClose}));
+
+    tapButton(BtnReview);
+    EXPECT_THAT(game().openedUrls(), testing::ElementsAre(settings::reviewUrl));
+    EXPECT_EQ(stored("HELP11_FLG"), 0);
+    EXPECT_FALSE(hasButton(BtnReview));
+    EXPECT_EQ(home().currentTab, Tab::Stage);
+    openTab(Tab::Options);
+    EXPECT_EQ(home().currentTab, Tab::Options);
+}
+
+TEST_F(HelpOverlayTest, TheReviewButtonsWaitForHelpPagesThatComeFirst) {
+    makeReviewDue();
+    setInfo("HELP1_FLG = 0");
+    startHome();
+    openTab(Tab::Character);
+    EXPECT_EQ(readOverlay().size(), 7 + 2);
+    EXPECT_TRUE(shows("rating"));
+    tapButton(BtnReviewClose);
+    EXPECT_TRUE(game().openedUrls().empty());
+    EXPECT_TRUE(hasButton(BtnMenu1));
+}
+
+TEST_F(HelpOverlayTest, TheEndingWaitsForHelpPagesThatComeFirst) {
+    reachStage(88);
+    setInfo("EVENT9_FLG = 2, EVENT10_FLG = 1, HELP3_FLG = 0");
+    startHome();
+    openTab(Tab::Equipment);
+    for (const std::string& page : helpPagesOf(HelpMode::EquipHelp)) EXPECT_EQ(turnPage(), page);
+    EXPECT_THAT(turnPage(), testing::HasSubstr("Congratulations"));
+    wait(7);
+    EXPECT_TRUE(look().sprite("c.png"));
+    EXPECT_THAT(turnPage(), testing::HasSubstr("sequel"));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <map>
+
+#include "Classes/battle/WeaponButton.h"
+#include "Classes/home/TabBar.h"
+#include "Classes/home/story/Story.h"
+#include "Classes/home/story/script/Screenplay.h"
+#include "tests/home/StoryTest.h"
+
+namespace {
+
+using enum EventId;
+using Events = std::vector<EventId>;
+
+/// The speakers' codes and the directions, which the staging and the choreography rely on.
+std::string outlineOf(const Script& script) {
+    std::string outline;
+    for (const std::string& line : script) {
+        outline +=
+            (outline.empty() ? "" : " ") + (directionOf(line) ? line : intToString(toInt(speechOf(line).speaker)));
+    }
+    return outline;
+}
+
+TEST(ScreenplayTest, KeepsTheOutlinesThatTheCuesCountOn) {
+    const std::map<EventId, std::string> outlines{
+        {Event1, "2 1 2 2 9 登場 3 3 3 3 1 2 3 9 1"},
+        {Event2, "2 2 9 登場1 3 3 3 3 1 1 1 登場 3 1 3 3 1 9 1"},
+        {Event3, "2 2 9 登場 3 3 1 9 魔女登場 4 1 4 5 5 5 魔法陣"},
+        {Event4, "3 3 9 3 3 9 3 3 2 2 1"},
+        {Event5, "3 3 9 3 3 9 2 2 1"},
+        {Event6, "3 1 1 魔女登場 4 1 4 4 4 4 魔女退場 1 3 1 1 1 1 1 1 1 9 1 9 1"},
+        {Event7, "1 1 1 1 1 1 1 1 1 1 1 1 2 2 9 1"},
+        {Event8, "2 2 魔女登場 4 4 魔法陣"},
+        {Event9, "7 7 7 11 7 7 18 魔女登場 4 18 7 4 7 1 3 3 3 3 4 7 7 7 4 4 4 18 魔女退場 18 3 18 魔法陣4"},
+        {Event11, "3 3 魔女登場 4 1 3 魔法陣2"},
+        {Event12, "3 3 1 3 3 3 3 3 3 3 3 3 3 3 魔女登場 4 4 4 1 1 3 4 4 魔法陣3"},
+        {Event13, "4 3 3 9 3 4 退場"},
+        {Event90, "5 5 5 魔女退場 2 1 2 2 2 2 1"},
+        {Event91, "4 1 4 4 4 4 4 4 4 4 4 6 4 6 6 6 6 6 6 1 4 1 4 9 6 6 魔女退場 1"},
+        {Event92, "7 7 7 7 7 7 7 9 4 4 7 4 9 7"},
+        {Event93, "4 4 4 4 4 4 魔女退場 2 2 11 12 13 14 15 16 17 1"},
+    };
+    for (const auto& [event, outline] : outlines) EXPECT_EQ(outlineOf(scriptOf(event)), outline);
+    EXPECT_EQ(scriptOf(static_cast<EventId>(10)), Script{"その他,1"});
+}
+
+TEST(ScreenplayTest, CutsOnlyASpeakersCodeThatIsThere) {
+    const std::tuple<const char*, SpeakerCode, const char*> cases[] = {
+        {"Well, well,7", SpeakerCode::RyoshuRight, "Well, well"},
+        {"Room 101,18", SpeakerCode::Party9, "Room 101"},
+        {",1", SpeakerCode::Ryoshu, ""},
+        {"退場", SpeakerCode::None, "退場"},
+        {"魔法陣2", SpeakerCode::None, "魔法陣2"},
+        {"Yes, sir", SpeakerCode::None, "Yes, sir"},
+        {"", SpeakerCode::None, ""},
+    };
+    for (const auto& [line, speaker, text] : cases) {
+        EXPECT_EQ(speechOf(line).speaker, speaker) << line;
+        EXPECT_EQ(speechOf(line).text, text);
+    }
+}
+
+class StoryEventsTest : public StoryTest {
+protected:
+    /// A save in which `stage` has just been cleared for the first time.
+    void clearStage(int stage, EventId event) {
+        reachStage(stage);
+        setInfo("GOLD = 0, JUEL = 0, EVENT" + intToString(toInt(event)) + "_FLG = 1");
+    }
+
+    static Dialogue& dialogue() { return home().story->events.dialogue; }
+    static bool isPlaying() { return !isHome() || home().inputBusy; }
+
+    /// Taps in every frame and goes to the background at every line, through battles and warps, until the home scene
+    /// is the player's again. Gives the events in their order.
+    Events playOut() {
+        Events played;
+        std::optional<std::size_t> line;
+        for (int frame = 0; isPlaying() && frame < 400 * Driver::framesPerSecond; ++frame) {
+            if (isBattle()) {
+                fight();
+                continue;
+            }
+            const EventId event = home().pendingEventId;
+            if (event != None && (played.empty() || played.back() != event)) played.push_back(event);
+            if (std::exchange(line, dialogue().kaiwaIndex) != dialogue().kaiwaIndex) leaveAndComeBack();
+            read(event);
+            tapSky();
+        }
+        EXPECT_FALSE(isPlaying()) << "stuck";
+        for (const EventId event : played) EXPECT_EQ(read_[event], linesToTap(event));
+        return played;
+    }
+
+    void expectTown(const std::string& music) {
+        wait(1.5);
+        EXPECT_EQ(home().currentTab, Tab::Town);
+        EXPECT_THAT(liveTags(), testing::IsSupersetOf({HomeTag::BtnMenu1, HomeTag::BtnShoten1}));
+        EXPECT_FALSE(look().sprite("p1_3_12.png")) << "the cast is still there";
+        EXPECT_FALSE(state().inputLock || state().mahojinEvent || state().togijoBattle);
+        EXPECT_EQ(look().music, "music/" + music);
+    }
+
+private:
+    void read(EventId event) {
+        if (dialogue().lineAwaitsTap()) read_[event].push_back(readBalloon("hukidashiB.png", 27));
+        if (dialogue().noticeAwaitsTap()) {
+            const Look::Text notice = look().texts.back();
+            EXPECT_LT(notice.rect.width, screenWidth - 40) << notice.text;
+            read_[event].push_back(notice.text);
+        }
+    }
+
+    static std::vector<std::string> linesToTap(EventId event) {
+        const std::set<std::pair<EventId, int>> goByThemselves{{Event3, 10}, {Event3, 11}, {Event90, 2}, {Event9, 13}};
+        std::vector<std::string> lines;
+        int index = 0;
+        for (const std::string& line : scriptOf(event)) {
+            if (!goByThemselves.contains({event, index++}) && !directionOf(line)) lines.push_back(speechOf(line).text);
+        }
+        return lines;
+    }
+
+    void fight() {
+        for (const BattleTag tag : {BattleTag::BtnTettai, BattleTag::Buki1}) {
+            if (hasButton(tag)) tapButton(tag);
+        }
+        wait(0.25);
+    }
+
+    std::map<EventId, std::vector<std::string>> read_;
+};
+
+struct Chapter {
+    int stage;
+    Events events;
+    int gold = 0;
+    int gems = 0;
+    const char* music = "menu.mp3";
+};
+
+void PrintTo(const Chapter& chapter, std::ostream* out) {
+    *out << "Stage" << chapter.stage;
+}
+
+class ChapterTest : public StoryEventsTest, public testing::WithParamInterface<Chapter> {};
+
+TEST_P(ChapterTest, PlaysOnceFromItsStageBackToTheTown) {
+    const Chapter& chapter = GetParam();
+    clearStage(chapter.stage, chapter.events.front());
+    setInfo("PLAYER_ID = 2");
+    // The first duel is lost, as it is meant to be, and the second won.
+    if (chapter.events.front() == Event8) sql("UPDATE ITEM SET KOUGEKI = 999999, TAIKYU = 9999 WHERE ID = 1");
+    startHome();
+
+    EXPECT_EQ(playOut(), chapter.events);
+    expectTown(chapter.music);
+    const bool hadDuel = chapter.events.size() > 1;
+    EXPECT_EQ(home().info->playerId, hadDuel ? CharacterId::Lord : CharacterId::Maiden);
+
+    relaunch();
+    startHome();
+    EXPECT_EQ(home().pendingEventId, None);
+    EXPECT_EQ(stored("EVENT" + intToString(toInt(chapter.events.front())) + "_FLG"), 2);
+    EXPECT_EQ(stored("GOLD"), chapter.gold);
+    EXPECT_EQ(stored("JUEL"), chapter.gems);
+}
+
+const Chapter chapters[] = {
+    {.stage = 11, .events = {Event1}, .gold = 100},
+    {.stage = 15, .events = {Event2}, .gems = 10},
+    {.stage = 26, .events = {Event3, Event90}, .gems = 10},
+    {.stage = 37, .events = {Event4}},
+    {.stage = 47, .events = {Event5}, .gems = 20},
+    {.stage = 57, .events = {Event6}, .music = "menu2.mp3"},
+    {.stage = 67, .events = {Event7}, .music = "menu2.mp3"},
+    {.stage = 78, .events = {Event8, Event91}, .music = "menu2.mp3"},
+    {.stage = 99, .events = {Event13}, .gems = 50, .music = "menu3.mp3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Story, ChapterTest, testing::ValuesIn(chapters), testing::PrintToStringParamName());
+
+TEST_F(StoryEventsTest, TheWishLeadsThroughTheEndingToHeavensTown) {
+    clearStage(88, Event9);
+    startHome();
+    EXPECT_EQ(playOut(), (Events{Event9, Event93}));
+    EXPECT_EQ(look().music, "music/end.mp3");
+
+    EXPECT_THAT(turnPage(), testing::HasSubstr("Congratulations"));
+    for (int frame = 0; frame < 8 * Driver::framesPerSecond; ++frame) tapSky();
+    leaveAndComeBack();
+    EXPECT_TRUE(look().sprite("c.png") && look().sprite("p10_3_12.png")) << "taps must not cut the show short";
+    EXPECT_EQ(readOverlay().size(), 3);
+    EXPECT_EQ(stored("EVENT10_FLG"), 2);
+    EXPECT_EQ(stored("EVENT11_FLG"), 1);
+    expectTown("end.mp3");
+
+    tapButton(HomeTag::BtnShoten1);
+    EXPECT_EQ(playOut(), (Events{Event11, Event92}));
+    expectTown("menu3.mp3");
+    EXPECT_EQ(stored("EVENT11_FLG"), 2);
+}
+
+TEST_F(StoryEventsTest, ThePortalIsRevealedAndThenOpensTheOtherWorld) {
+    reachStage(88);
+    setInfo("EVENT9_FLG = 2, EVENT10_FLG = 2, EVENT11_FLG = 2, HELP10_FLG = 2");
+    startHome();
+    returnFromRun(Town::Town3, 4);
+    for (const auto& [wins, prize] : {std::pair{"3", "Punisher"}, {"4", "Portal"}}) {
+        wait(1);
+        const std::vector<Look::Text> texts = look().texts;
+        EXPECT_EQ(texts.at(texts.size() - 3).text, "You beat " + std::string(wins) + " people.");
+        EXPECT_EQ(texts.at(texts.size() - 2).text, prize);
+        EXPECT_TRUE(liveTags().empty());
+        wait(2);
+    }
+    wait(0.3);
+    EXPECT_FALSE(shows("Get!"));
+
+    tapButton(HomeTag::BtnTogijo);
+    EXPECT_EQ(playOut(), Events{Event12});
+    EXPECT_EQ(home().currentTab, Tab::Stage);
+    EXPECT_EQ(stored("EVENT12_FLG"), 2);
+    EXPECT_EQ(stored("STAGE"), 91);
+}
+
+TEST_F(StoryEventsTest, AnEventDueAtTheArenaIsStagedInTownAndTakesNoClicks) {
+    reachStage(88);
+    setInfo("EVENT9_FLG = 2, EVENT10_FLG = 2");
+    startHome();
+    openTab(Tab::Arena);
+    home().info->event11Flg = EventState::Pending;
+    tapButton(HomeTag::BtnTogijo);
+    EXPECT_FALSE(waitUntil([this] { return !liveTags().empty(); }, 2));
+    EXPECT_EQ(home().currentTab, Tab::Town);
+    EXPECT_FALSE(look().sprite("btnTogijo.png")) << "the arena would hide the castle";
+    EXPECT_TRUE(shows("Message from Heaven!")) << "the messenger walked in before there was any balloon";
+}
+
+TEST_F(StoryEventsTest, TwoEventsCanPlayInOneSceneAndARewardSurvivesQuitting) {
+    clearStage(15, Event2);
+    setInfo("EVENT1_FLG = 1");
+    startHome();
+    EXPECT_EQ(playOut(), Events{Event1});
+    tapButton(HomeTag::BtnShoten1);
+    wait(3);
+    EXPECT_TRUE(shows("The stone is back"));
+    EXPECT_EQ(look().music, "music/event.mp3");
+
+    relaunch();
+    EXPECT_EQ(stored("GOLD"), 100);
+    EXPECT_EQ(stored("JUEL"), 10);
+}
+
+TEST_F(StoryEventsTest, TheOpeningHoldsItsSlideUntilATapAndThenGivesTheTabsBack) {
+    startHome();
+    OpeningSlides& opening = home().story->opening;
+    const auto step = [&](int steps) {
+        for (int i = 0; i < steps; ++i) opening.showOpening();
+        wait(1.6);
+    };
+    step(20);
+    home().tabBar->setVisible(false);
+    ExSprite* slide = home().resourceUtil.getSprite("msgBox");
+    opening.start({slide});
+    step(1);
+    EXPECT_FALSE(slide->isShown());
+    step(3);
+    tapSky();
+    step(1);
+    EXPECT_TRUE(slide->isShown()) << "that tap came too early";
+
+    tapSky();
+    step(1);
+    EXPECT_FALSE(slide->isShown());
+    EXPECT_TRUE(hasButton(HomeTag::BtnMenu1));
+}
+
+}  // namespace

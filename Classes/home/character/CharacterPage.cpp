@@ -39,7 +39,7 @@ void CharacterPage::buildCharacter() {
 
     const int expNeeded = scene_.expDao.findByWhereUnique("LEVEL = " + intToString(info.level + 1))->exp;
     addText(page_, {25, 576}, captionStyle(43), "Lv " + intToString(info.level));
-    addText(page_, {25, 540}, captionStyle(32), "EX " + intToString(info.exp) + " / " + intToString(expNeeded))
+    addText(page_, {25, 548}, captionStyle(32), "EX " + intToString(info.exp) + " / " + intToString(expNeeded))
         ->fitWidth(expWidth);
     charaNameText = addText(page_, {165, 405}, nameStyle);
     star2 = addSprite(page_, "hosi", {203, 513});

@@ -13,8 +13,8 @@ struct StatRow {
     float y;
 };
 
-constexpr StatRow statRows[]{{&Stats::hp, 356},    {&Stats::bp, 283},    {&Stats::tikara, 210},
-                             {&Stats::shubi, 137}, {&Stats::hayasa, 64}, {&Stats::un, -9}};
+constexpr StatRow statRows[]{{&Stats::hp, 370},    {&Stats::bp, 297},    {&Stats::tikara, 224},
+                             {&Stats::shubi, 151}, {&Stats::hayasa, 78}, {&Stats::un, 5}};
 
 constexpr float statCentreX = 195;
 constexpr float plusX = 222;

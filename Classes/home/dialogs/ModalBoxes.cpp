@@ -32,8 +32,8 @@ void ModalBoxes::buildBoxes() {
     msgBoxText = addText(*msgBox, {100, 204}, {.size = 28, .font = FontType::RobotoSlab, .anchor = anchor::middleLeft});
 
     msgBox2 = addBox("msgBoxDai");
-    msgBox2Title = addText(*msgBox2, {96, 346}, {.size = 26, .font = FontType::RobotoSlab});
-    msgBox2Text = addText(*msgBox2, {96, 225}, {.size = 28, .font = FontType::RobotoCondensed});
+    msgBox2Title = addText(*msgBox2, {112, 346}, {.size = 26, .font = FontType::RobotoSlab});
+    msgBox2Text = addText(*msgBox2, {112, 225}, {.size = 28, .font = FontType::RobotoCondensed});
 
     gemMenu = addBox("msgBoxDai");
     gemMenuText = addText(*gemMenu, {103, 260}, {.size = 28, .font = FontType::RobotoSlab});

@@ -124,7 +124,8 @@ void ResultPanel::firstClearGems(float y) const {
 
 void ResultPanel::affectionResult(const Party& party, int defeats, const ExSprite& buddy) const {
     if (rules::affectionAfter(party.affection(), defeats, party.perks).level == party.affection().level) return;
-    announceLevelUp("natsukiup", buddy, {}, 5, 15);
+    // Low enough to stay clear of the mastery frame.
+    announceLevelUp("natsukiup", buddy, {0, -60}, 15);
 }
 
 void ResultPanel::masteryResult(const Party& party, const Stage& stage, int defeats, const ExSprite& hero) const {
@@ -135,12 +136,12 @@ void ResultPanel::masteryResult(const Party& party, const Stage& stage, int defe
     const rules::Standing mastery = rules::masteryAfter(party.mastery(), defeats, party.perks);
     write(canvas_.inside(frame), earned ? masteryCaption(mastery) : "Enemy Lv low", {18, 23}, fontSizeStatus)
         ->setAnchorPoint(anchorLeft);
-    if (earned && mastery.level > party.mastery().level) announceLevelUp("jukurenup", hero, {22, 52}, 25, 30);
+    if (earned && mastery.level > party.mastery().level) announceLevelUp("jukurenup", hero, {22, 52}, 30);
 }
 
-void ResultPanel::announceLevelUp(const char* frame, const ExSprite& figure, Vec2 margin, int z, float rise) const {
+void ResultPanel::announceLevelUp(const char* frame, const ExSprite& figure, Vec2 margin, float rise) const {
     audio_.play(Sound::Levelup);
-    riseAndFade(canvas_.captionAbove(frame, figure, margin, z), rise, 1, 0.5f);
+    riseAndFade(canvas_.captionAbove(frame, figure, margin, 25), rise, 1, 0.5f);
 }
 
 }  // namespace battle

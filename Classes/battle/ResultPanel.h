@@ -25,7 +25,7 @@ private:
     ExSprite* unfoldPanel(const char* frame, float y, float seconds) const;
     void newBuddyPanel(const Item& buddy) const;
     void firstClearGems(float y) const;
-    void announceLevelUp(const char* frame, const ExSprite& figure, Vec2 margin, int z, float rise) const;
+    void announceLevelUp(const char* frame, const ExSprite& figure, Vec2 margin, float rise) const;
 
     Canvas canvas_;
     const BattleAudio& audio_;

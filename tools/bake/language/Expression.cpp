@@ -9,9 +9,12 @@ namespace {
 
 using Arithmetic = double (*)(double, double);
 
-/// Works member by member; a single number goes with every member of a list.
+/// Works member by member; a single number goes with every member of a list, and a point with every point.
 Value combine(const Value& left, const Value& right, Arithmetic arithmetic) {
-    if (left.size() != right.size() && left.size() != 1 && right.size() != 1) {
+    const auto goesWith = [](const Value& each, const Value& list) {
+        return each.size() == 1 || (each.size() == 2 && list.size() % 2 == 0);
+    };
+    if (left.size() != right.size() && !goesWith(left, right) && !goesWith(right, left)) {
         throw std::runtime_error("'" + left.text() + "' and '" + right.text() + "' differ in length");
     }
     Value result;

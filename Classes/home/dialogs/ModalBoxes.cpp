@@ -49,18 +49,18 @@ ExSprite* ModalBoxes::addBox(const std::string& frame) {
 
 void ModalBoxes::showMessage(const std::string& text) {
     msgBoxText->setText(text);
-    openBox(*msgBox, {23, 163}, {screenCentre.x, 201});
+    openBox(*msgBox, {14, 163}, {screenCentre.x, 201});
 }
 
 void ModalBoxes::showMessage2(const std::string& title, const std::string& text) {
     msgBox2Title->setListText(title, 33);
     msgBox2Text->setListText(text, 36);
-    openBox(*msgBox2, {23, 303}, {screenCentre.x, 130});
+    openBox(*msgBox2, {14, 303}, {screenCentre.x, 130});
 }
 
 void ModalBoxes::showMessageDai(const std::string& text) {
     gemMenuText->setText(text);
-    openBox(*gemMenu, {23, 303}, {screenCentre.x + 50, 133});
+    openBox(*gemMenu, {14, 303}, {screenCentre.x + 50, 133});
 }
 
 void ModalBoxes::openBox(ExSprite& box, Vec2 maidenOffset, Vec2 closeCentre) {

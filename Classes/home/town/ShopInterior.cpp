@@ -25,6 +25,7 @@ ShopInterior::ShopInterior(MenuScene& scene, engine::Node& page)
 }
 
 void ShopInterior::walkIn(const std::string& clerk) {
+    addSprite(*room_, "shopRoom", {0, 67})->setGlobalZOrder(sceneryDepth);
     addClerk(clerk);
     ExSprite* shopDesk = addSprite(*room_, "tsukue1", {33, 278});
     shopDesk->setScale(1.4f);

@@ -74,7 +74,7 @@ void MainScene::gameOverSequence() {
 }
 
 void MainScene::gameOverPanel() {
-    addForfeitWarning(canvas.inside(coverRect), {307, 212});
+    addForfeitWarning(canvas.inside(coverRect), {307, 224});
     offer(canvas.inside(coverRect), btnTettai, 80);
 }
 

@@ -9,14 +9,21 @@ Text* addCaption(const Canvas& frame, Vec2 position, FontType font = FontType::R
     return frame.text("", position, 20, fontSizeStatus, font, true);
 }
 
+/// Text that would be wider than `widest` is shrunk to it.
+void setFitted(Text& text, const std::string& words, float widest) {
+    text.setText(words);
+    text.setScale(widest / std::max(text.getWidth(), widest));
+}
+
 }  // namespace
 
-StatusFrame::Meter::Meter(const Canvas& frame, const char* caption, const char* image, Vec2 barPosition,
-                          Vec2 textPosition)
+StatusFrame::Meter::Meter(const Canvas& frame, const char* caption, const char* image, Vec2 barPosition)
     : caption_(caption),
       geji_(frame.add(frame.util().getSprite(image, fromFile), barPosition, 0)),
       fullBar_(geji_->getTextureRect()),
-      text_(addCaption(frame, textPosition)) {}
+      text_(addCaption(frame, barPosition + Vec2{11, 14})) {
+    text_->setAnchorPoint(anchorLeft);
+}
 
 void StatusFrame::Meter::show(float now, int maximum) {
     engine::Rect bar = fullBar_;
@@ -26,7 +33,7 @@ void StatusFrame::Meter::show(float now, int maximum) {
     // BP creeps up thirty times a second, but the figures change far less often.
     const std::pair figures{static_cast<int>(now), maximum};
     if (std::exchange(shown_, figures) == figures) return;
-    text_->setText(caption_ + std::to_string(figures.first) + " / " + std::to_string(maximum));
+    setFitted(*text_, caption_ + std::to_string(figures.first) + " / " + std::to_string(maximum), 222);
 }
 
 StatusFrame::StatusFrame(Canvas canvas, Vec2 position)
@@ -34,8 +41,8 @@ StatusFrame::StatusFrame(Canvas canvas, Vec2 position)
       waku_(canvas.sprite("pWaku", position, 3)),
       lvText_(addCaption(canvas.inside(waku_), {15, 135.5f})),
       nameText_(addCaption(canvas.inside(waku_), {15, 121.5f}, FontType::RobotoMedium)),
-      hp_(canvas.inside(waku_), "HP ", "hpGeji", {17, 65}, {28, 60}),
-      bp_(canvas.inside(waku_), "BP ", "bpGeji", {17, 20}, {28, 15}) {
+      hp_(canvas.inside(waku_), "HP ", "hpGeji", {17, 65}),
+      bp_(canvas.inside(waku_), "BP ", "bpGeji", {17, 20}) {
     nameText_->setAnchorPoint(anchorLeft);
 }
 
@@ -44,9 +51,7 @@ void StatusFrame::setLevel(int level, const std::string& caption) {
 }
 
 void StatusFrame::setName(const std::string& name) {
-    constexpr float widest = 242;
-    nameText_->setText(name);
-    nameText_->setScale(widest / std::max(nameText_->getWidth(), widest));
+    setFitted(*nameText_, name, 242);
 }
 
 void StatusFrame::fadeAway() {

@@ -21,7 +21,7 @@ public:
 private:
     class Meter {
     public:
-        Meter(const Canvas& frame, const char* caption, const char* image, Vec2 barPosition, Vec2 textPosition);
+        Meter(const Canvas& frame, const char* caption, const char* image, Vec2 barPosition);
 
         void show(float now, int maximum);
 

@@ -118,6 +118,7 @@ void Scenery::rampSpeed(bool walking, bool openingApproach) {
 }
 
 void Scenery::slideCliffIn(float seconds) {
+    gakeSprite_->stopAllActions();
     gakeSprite_->setOpacity(255);
     gakeSprite_->setPosition(-gakeSprite_->getWidth(), 0);
     gakeSprite_->runAction(engine::act::moveTo(seconds, {0, 0}));

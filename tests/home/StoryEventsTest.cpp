@@ -84,6 +84,7 @@ protected:
             const EventId event = home().pendingEventId;
             if (event != None && (played.empty() || played.back() != event)) played.push_back(event);
             if (std::exchange(line, dialogue().kaiwaIndex) != dialogue().kaiwaIndex) leaveAndComeBack();
+            heard.insert(game().audio().music());
             read(event);
             tapSky();
         }
@@ -100,6 +101,8 @@ protected:
         EXPECT_FALSE(state().inputLock || state().mahojinEvent || state().togijoBattle);
         EXPECT_EQ(look().music, "music/" + music);
     }
+
+    std::set<std::string> heard;
 
 private:
     void read(EventId event) {
@@ -136,7 +139,8 @@ struct Chapter {
     Events events;
     int gold = 0;
     int gems = 0;
-    const char* music = "menu.mp3";
+    std::string theme = "event.mp3";  ///< heard at its height
+    std::string music = "menu.mp3";
 };
 
 void PrintTo(const Chapter& chapter, std::ostream* out) {
@@ -154,6 +158,7 @@ TEST_P(ChapterTest, PlaysOnceFromItsStageBackToTheTown) {
     startHome();
 
     EXPECT_EQ(playOut(), chapter.events);
+    EXPECT_THAT(heard, testing::Contains("music/" + chapter.theme));
     expectTown(chapter.music);
     const bool hadDuel = chapter.events.size() > 1;
     EXPECT_EQ(home().info->playerId, hadDuel ? CharacterId::Lord : CharacterId::Maiden);
@@ -169,13 +174,13 @@ TEST_P(ChapterTest, PlaysOnceFromItsStageBackToTheTown) {
 const Chapter chapters[] = {
     {.stage = 11, .events = {Event1}, .gold = 100},
     {.stage = 15, .events = {Event2}, .gems = 10},
-    {.stage = 26, .events = {Event3, Event90}, .gems = 10},
+    {.stage = 26, .events = {Event3, Event90}, .gems = 10, .theme = "eventMajo.mp3"},
     {.stage = 37, .events = {Event4}},
     {.stage = 47, .events = {Event5}, .gems = 20},
-    {.stage = 57, .events = {Event6}, .music = "menu2.mp3"},
+    {.stage = 57, .events = {Event6}, .theme = "eventMajo.mp3", .music = "menu2.mp3"},
     {.stage = 67, .events = {Event7}, .music = "menu2.mp3"},
-    {.stage = 78, .events = {Event8, Event91}, .music = "menu2.mp3"},
-    {.stage = 99, .events = {Event13}, .gems = 50, .music = "menu3.mp3"},
+    {.stage = 78, .events = {Event8, Event91}, .theme = "majo.mp3", .music = "menu2.mp3"},
+    {.stage = 99, .events = {Event13}, .gems = 50, .theme = "end.mp3", .music = "menu3.mp3"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Story, ChapterTest, testing::ValuesIn(chapters), testing::PrintToStringParamName());

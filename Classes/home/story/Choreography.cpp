@@ -80,7 +80,7 @@ void guardsTurn(Play& p) {
 void thiefIsLedAway(Play& p) {
     for (const Actor actor :
          {p.cast.eventEntrant, p.cast.eventExtra1.play(animTenin), p.cast.eventExtra2.play(animTenin)}) {
-        actor.moveBy({-45, -150}, 3.2f, 0.1f);
+        actor.run(sequence(moveBy(3.2f, {-45, -150}), fadeOut(0.2f)), 0.1f);
     }
     speakAfter(p, 4.2f);
 }

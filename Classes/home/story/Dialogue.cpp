@@ -19,6 +19,8 @@ constexpr BalloonStyle speechStyle{.frame = "hukidashiB.png",
                                    .markerOffset = {-32, 69},
                                    .markerRest = 1};
 
+constexpr float edgeMargin = 4;
+
 constexpr float bandHeight = 90;
 constexpr std::uint8_t bandOpacity = 178;
 constexpr float bandOpeningSeconds = 1;
@@ -66,7 +68,7 @@ void Dialogue::placeBalloon(SpeakerCode speaker) {
     const Vec2 point = pointOver(speaker);
     const float halfWidth = balloon->getWidth() / 2;
     balloon->setAnchorPoint(anchor::bottomCentre);
-    balloon->setPosition(std::clamp(point.x, halfWidth, screenWidth - halfWidth), point.y);
+    balloon->setPosition(std::clamp(point.x, halfWidth + edgeMargin, screenWidth - halfWidth - edgeMargin), point.y);
 
     // Where the screen's edge has pushed the balloon aside, its tail stays with the speaker.
     const bool leansLeft = speaker == SpeakerCode::Entrant || speaker == SpeakerCode::GuestLeft;

@@ -53,6 +53,7 @@ bool HelpOverlay::interceptClick(HomeTag tag) {
     if (topics.empty()) return false;
 
     open(topics);
+    // Help usually opens over the page that it explains. Late in the story it stops the click, as a notice does.
     const bool isLateInStory = info.event8Flg == EventState::Seen && info.help9Flg == HelpState::NotShown;
     return hasNotice || (bringsNotices(scene_.currentTab) && isLateInStory);
 }

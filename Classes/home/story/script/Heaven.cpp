@@ -105,7 +105,7 @@ Script homecoming() {
         stella("You could have had anything\nin the world, and you spent\nyour wish on us."),
         stella("My sisters will grow up\nthinking the sky is just\nsomething pretty."),
         stella("Thank you, my lord.\nThere. No “little.”\nDon't get used to it."),
-        stella("Come down when the apples\nare ripe. I did promise\nto introduce you."),
+        stella("Come down when the apples\nare ripe. I still have\nto introduce you."),
         directionLine(MajoTaijo),
         maiden("I've closed the books on our\njourney. We made a loss on\nnearly everything."),
         maiden("It's the finest page\nI ever wrote."),

@@ -63,7 +63,7 @@ Script theOtherWorld() {
         directionLine(MajoTojo),
         goddess("She asked it well.\nI knew she would.\nI have heard it before."),
         goddess("I am the Goddess of Time.\nValkas has stolen my hours,\nall but a few."),
-        goddess("I have enough left to carry\nyou there. Be warned: he\nis stronger than Heaven."),
+        goddess("I have enough to carry you\nthere. But he is mightier\nthan Heaven itself."),
         lord("Somebody's supper has been\nwaiting three hundred years.\nI know the feeling."),
         lord("Of course we'll come.\nPack everything we\ncan throw."),
         traveller("Oh, thank you!\nThank you, all of you!"),

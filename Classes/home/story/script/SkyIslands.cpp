@@ -121,7 +121,7 @@ Script theBeastKingdom() {
         beastmaster("The Beast Kingdom is one\npack again, thanks to you.\nHere! Shiny things!"),
         notice("You got 20 Gems!"),
         beastmaster("But shiny things don't pay\nfor a home. Where I'm from,\nyou pay that in person."),
-        beastmaster("So my ax is yours!\nDon't fuss about a room.\nI'll sleep on the roof."),
+        beastmaster("So my ax is yours!\nDon't fuss about a bedroom.\nI like that high shelf."),
         notice("“Beastmaster” joined the party!"),
         maiden("Only the Empire is left.\nThey say its soldiers are\nsteeped in dark magic."),
         maiden("And the Emperor has never\nlost a fight. Be careful,\nmy lord. I mean it."),

@@ -67,6 +67,10 @@ double residentMib() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
+std::unique_ptr<engine::Renderer> makeUnsyncedWindow(const engine::View& view) {
+    return makeWindowRenderer(view, view.name, false);
+}
+
 void playFrame(engine::Director& director) {
     timeFrame(director);
 }

@@ -18,6 +18,9 @@ double launchMs();
 
 double residentMib();
 
+/// A window that does not wait for the screen's refresh.
+std::unique_ptr<engine::Renderer> makeUnsyncedWindow(const engine::View& view);
+
 /// Steps, draws and shows one frame, and waits for the device.
 void playFrame(engine::Director& director);
 
@@ -25,6 +28,6 @@ void playFrame(engine::Director& director);
 Figures measureFrames(engine::Director& director, const std::function<void()>& beforeFrame = {});
 
 /// Prints one line of JSON.
-void print(const Figures& figures, const engine::RendererReport& renderer);
+void print(const Figures& figures, const engine::RendererReport& renderer = {"none"});
 
 }  // namespace bench

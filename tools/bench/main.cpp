@@ -3,16 +3,16 @@
 
 #include "engine/base/Environment.h"
 #include "engine/files/Files.h"
-#include "engine/sdl/Desktop.h"
 #include "tools/bench/EngineScenes.h"
+#include "tools/bench/GameBench.h"
 #include "tools/bench/Measure.h"
 
 namespace {
 
 void measureEngine(engine::Ref<engine::Scene> (*makeScene)()) {
-    engine::files::setSearchPaths({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets"});
+    engine::files::setSearchPaths({engine::files::bundledAssets()});
     engine::seedRandom(1);
-    engine::Director director([](const engine::View& view) { return makeWindowRenderer(view, view.name, false); });
+    engine::Director director(bench::makeUnsyncedWindow);
     director.view() = {"vandrel-bench", bench::screen};
 
     const double loadStart = bench::wallMs();
@@ -26,20 +26,44 @@ void measureEngine(engine::Ref<engine::Scene> (*makeScene)()) {
     bench::print(figures, director.renderer().report());
 }
 
+constexpr char usage[] =
+    "usage: vandrel-bench battle|tween                           the engine alone\n"
+    "       vandrel-bench prepare|play|simulate|scenes SAVE_DIR  the real game; see scripts/bench\n"
+    "       vandrel-bench now                                    the time, to pass as START_MS\n";
+
+constexpr struct {
+    std::string_view name;
+    engine::Ref<engine::Scene> (*makeScene)();
+} engineScenes[] = {{"battle", bench::makeBattleScene}, {"tween", bench::makeTweenScene}};
+
+constexpr struct {
+    std::string_view name;
+    void (*run)(const std::filesystem::path& save);
+} gameCommands[] = {{"prepare", bench::prepareSave},
+                    {"play", bench::measurePlay},
+                    {"simulate", bench::measureSimulation},
+                    {"scenes", bench::measureSceneChanges}};
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     bench::launchMs();
-    const std::string_view scene = argc == 2 ? argv[1] : "";
-    if (scene == "battle") {
-        measureEngine(bench::makeBattleScene);
-    } else if (scene == "tween") {
-        measureEngine(bench::makeTweenScene);
-    } else {
-        std::fputs("usage: vandrel-bench battle|tween\n", stderr);
-        return 2;
+    if (argc == 2 && argv[1] == std::string_view("now")) {
+        std::printf("%.3f\n", bench::wallMs());
+        return 0;
     }
-    return 0;
+    for (const auto& scene : engineScenes) {
+        if (argc != 2 || scene.name != argv[1]) continue;
+        measureEngine(scene.makeScene);
+        return 0;
+    }
+    for (const auto& command : gameCommands) {
+        if (argc != 3 || command.name != argv[1]) continue;
+        command.run(argv[2]);
+        return 0;
+    }
+    std::fputs(usage, stderr);
+    return 2;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

@@ -13,7 +13,6 @@
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/Url.h"
-#include "engine/sdl/Desktop.h"
 #include "engine/widgets/EditBox.h"
 
 namespace {
@@ -31,6 +30,7 @@ const std::filesystem::path& whileNoGameRuns(const std::filesystem::path& save) 
 Driver::Driver(const Options& options)
     : saveDirectory_(whileNoGameRuns(options.save)),
       audio_(&engine::useSilentAudio()),
+      makeRenderer_(options.renderer),
       application_(std::make_unique<GameApp>()) {
     engine::files::setSearchPaths({engine::files::bundledAssets()});
     engine::setUrlOpener([this](const std::string& url) {
@@ -62,7 +62,7 @@ std::vector<SqlRow> Driver::sql(const std::string& statement) {
 
 void Driver::start() {
     if (director_) throw std::runtime_error("the game has been started already");
-    auto director = std::make_unique<engine::Director>(engine::makeOffscreenRenderer);
+    auto director = std::make_unique<engine::Director>(makeRenderer_);
     if (!director->launch(*application_)) throw std::runtime_error("the game could not start");
     director_ = std::move(director);
 }

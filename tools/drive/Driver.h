@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/data/Database.h"
+#include "engine/sdl/Desktop.h"
 #include "platform/SaveDirectory.h"
 #include "tools/drive/Look.h"
 
@@ -25,6 +26,7 @@ public:
         std::filesystem::path save;
         std::optional<std::uint32_t> seed{};  ///< without one, no two runs are alike
         std::optional<std::int64_t> clock{};  ///< seconds since 1970 at the start; the present by default
+        engine::RendererFactory renderer = engine::makeOffscreenRenderer;
     };
 
     static constexpr int framesPerSecond = 60;
@@ -67,6 +69,7 @@ private:
     engine::SilentAudio* audio_ = nullptr;
     std::int64_t frames_ = 0;
     std::vector<std::string> openedUrls_;
+    engine::RendererFactory makeRenderer_;
     std::unique_ptr<GameApp> application_;
     std::unique_ptr<engine::Director> director_;
 };

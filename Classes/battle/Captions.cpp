@@ -66,9 +66,10 @@ void NamePlates::show(const std::string& words, float y) {
     auto* text = static_cast<Text*>(plate->getChildren().front().get());
     text->setText(words);
 
-    // The monster's plate comes in only as far as its text needs.
+    // The monster's plate comes in only as far as its text needs, and the hero's further for a long name.
     const float width = plate->getWidth();
-    const float restX = playerSide_ ? 871 : text->getWidth() + 35 - width;
+    const float needed = text->getWidth() + 35;
+    const float restX = playerSide_ ? std::min(871.0f, screenWidth - needed) : needed - width;
     if (!playerSide_) text->setX(width - text->getWidth() - plateMargin);
     // Adding it again puts it over the plates that are already out.
     canvas_.add(plate, {playerSide_ ? screenWidth : -width, y}, plate->getLocalZOrder());

@@ -4,6 +4,7 @@
 #include "Classes/home/TabBar.h"
 #include "Classes/home/story/Story.h"
 #include "Classes/home/story/script/Screenplay.h"
+#include "engine/base/Log.h"
 #include "tests/home/StoryTest.h"
 
 namespace {
@@ -74,6 +75,7 @@ protected:
     /// Taps in every frame and goes to the background at every line, through battles and warps, until the home scene
     /// is the player's again. Gives the events in their order.
     Events playOut() {
+        engine::takeMissing();
         Events played;
         std::optional<std::size_t> line;
         for (int frame = 0; isPlaying() && frame < 400 * Driver::framesPerSecond; ++frame) {
@@ -89,6 +91,7 @@ protected:
             tapSky();
         }
         EXPECT_FALSE(isPlaying()) << "stuck";
+        EXPECT_THAT(engine::takeMissing(), testing::IsEmpty());
         for (const EventId event : played) EXPECT_EQ(read_[event], linesToTap(event));
         return played;
     }

@@ -16,6 +16,9 @@ constexpr int magicLayer = 100;
 /// Magic shines through the white-out.
 constexpr float magicDepth = 10;
 
+/// At the scale of the others she would hide the witch, whose heels she keeps to.
+constexpr float catScale = 2;
+
 enum Layer { backdropLayer, castLayer, frontLayer };
 
 /// Whoever stands lower on the screen is nearer.
@@ -61,7 +64,7 @@ Actor EventStage::addGiant(const std::string& strip, Vec2 position, float scale)
 }
 
 Actor EventStage::addCat(Vec2 position) {
-    return Actor(addFigure(*floor_, "otomo99", position), nullptr).tile(pose::catUpRight);
+    return Actor(addFigure(*floor_, "otomo99", position, catScale), nullptr).tile(pose::catUpRight);
 }
 
 void EventStage::addInFront(Node& node) {

@@ -46,6 +46,9 @@ TEST_F(ListPanelTest, EveryWeaponDescribesItsSkills) {
         EXPECT_THAT(getHigiMei(*weapon, 8).text, HasSubstr("Unlocked at Lv9")) << weapon->name;
         EXPECT_THAT(getHigiMei(*weapon, 9).text, HasSubstr("Activation ")) << weapon->name;
     }
+    const Item finestArrow{.kind = ItemKind::Ya, .num = 20};
+    EXPECT_THAT(getHigiMei(finestArrow, 5, SkillSlot::First).text, HasSubstr("Mystery Skill: Thunder Arrow"));
+    EXPECT_THAT(getHigiMei(finestArrow, 9, SkillSlot::Second).text, HasSubstr("Mystery Skill: Multi Shot"));
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void ArenaPage::showArena(const char* clerk) {
     arenaClerk = addFigure(page_, clerk, {379, 239}, figureScale, clerkLayer);
     arenaClerk->animate(animTenin);
     addShadow(*arenaClerk, 200, {-0.1f, 0.25f});
-    say(welcome);
+    greet();
 }
 
 void ArenaPage::showStars() {
@@ -81,6 +81,10 @@ void ArenaPage::showPlayer() {
     townPlayer->stopAnimation(seenFromBehind);
     townPlayer->setFlippedX(true);
     addShadow(*townPlayer, 170, {-0.14f, 0.15f});
+}
+
+void ArenaPage::greet() {
+    say(welcome);
 }
 
 void ArenaPage::say(const std::string& message) {

@@ -16,6 +16,8 @@ public:
     void onClickMenu5(ButtonSprite& button);
     void onEnter() override;
 
+    /// Has the clerk welcome the player, in place of any word on the last run.
+    void greet();
     /// Announces the run that has just ended, and stores a new record with its prizes.
     void settleRun();
     /// What that run won, in order, for the reveal.

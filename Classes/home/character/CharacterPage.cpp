@@ -15,6 +15,8 @@ enum Layer { shadowLayer = 1, portraitLayer, arrowLayer = 11, listHelpLayer = 10
 
 constexpr int buddyCount = 26;
 constexpr float badgeScale = 0.8f;
+/// Her tiles are wider than the others'.
+constexpr float chloeShift = 17;
 
 // The texts around the portrait end where the list panel begins.
 constexpr float expWidth = 252;
@@ -28,7 +30,7 @@ void CharacterPage::showMenu2() {
     buildCharacter();
     buildBuddy();
     buildButtons();
-    showCharacter();
+    showCharacter({125, 454}, 600);
     showBuddy();
     showView(View::Status);
 }
@@ -50,8 +52,8 @@ void CharacterPage::buildBuddy() {
     star3 = addSprite(page_, "hosi", {190, 290});
     star3->setScale(badgeScale);
     otomoNameText = addText(page_, {165, 195}, nameStyle);
-    hearts_ = addGroup(page_, portraitLayer);
-    hearts_->setPosition(123, 235);
+    charaAnchor3 = addGroup(page_, portraitLayer);
+    charaAnchor3->setPosition(123, 235);
 }
 
 void CharacterPage::buildButtons() {
@@ -93,20 +95,20 @@ void CharacterPage::changeCharacter(int step) {
     const int next = toInt(info.playerId) + step;
     info.playerId = static_cast<CharacterId>(next < 1 ? info.playerCount : next > info.playerCount ? 1 : next);
     saveProgress();
-    showCharacter();
+    showCharacter({127, 453}, 610);
 }
 
-void CharacterPage::showCharacter() {
+void CharacterPage::showCharacter(engine::Vec2 portraitPlace, float effectWidth) {
     if (charaPlayer) charaPlayer->removeFromParent();
-    const float x = info.playerId == CharacterId::Chloe ? 108 : 125;
-    charaPlayer = addFigure(page_, characterStrip(info.playerId), {x, 454}, figureScale, portraitLayer);
+    if (info.playerId == CharacterId::Chloe) portraitPlace.x -= chloeShift;
+    charaPlayer = addFigure(page_, characterStrip(info.playerId), portraitPlace, figureScale, portraitLayer);
     charaPlayer->setFlippedX(true);
     charaPlayer->animate(animWalk);
 
     scene_.setStatus(true);
     showName();
     showStats();
-    masteryView_.show(*scene_.player);
+    masteryView_.show(*scene_.player, effectWidth);
     star2->setVisible(scene_.player->level >= rules::masteredLevel);
 }
 
@@ -161,5 +163,5 @@ void CharacterPage::showBuddy() {
     charaOtomo->animate(animWalkDownRight);
     otomoNameText->setText(buddy.name);
     otomoNameText->fitWidth(nameWidth);
-    showBondHearts(*hearts_, buddy.owned->level);
+    showBondHearts(*charaAnchor3, buddy.owned->level);
 }

@@ -27,7 +27,7 @@ private:
     void showView(View view);
     /// Goes `step` places on among the characters that have joined, round from the last to the first.
     void changeCharacter(int step);
-    void showCharacter();
+    void showCharacter(engine::Vec2 portraitPlace, float effectWidth);
     void showName();
     void showStats();
 
@@ -45,8 +45,8 @@ private:
 
     AnimatedSprite* charaOtomo = nullptr;
     Text* otomoNameText = nullptr;
-    engine::Node* hearts_ = nullptr;
-    ExSprite* star3 = nullptr;  ///< marks a full bond
+    engine::Node* charaAnchor3 = nullptr;  ///< carries the hearts
+    ExSprite* star3 = nullptr;             ///< marks a full bond
 
     ButtonSprite* btnStatus = nullptr;
     ButtonSprite* btnJukuren = nullptr;

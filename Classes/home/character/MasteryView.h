@@ -11,7 +11,8 @@ public:
     MasteryView(MenuScene& scene, engine::Node& page);
 
     void setVisible(bool visible) { statusPanel2->setVisible(visible); }
-    void show(const Player& chara);
+    /// An effect whose text is wider than `effectWidth` is shrunk to fit.
+    void show(const Player& chara, float effectWidth);
 
 private:
     ExSprite* statusPanel2;

@@ -14,10 +14,10 @@ public:
     /// Opens with an empty input box that has the keyboard.
     void open();
     void close();
-    bool isOpen() const { return panel_->isVisible(); }
+    bool isOpen() const { return nameDialog->isVisible(); }
     const std::string& typedName() const;
 
 private:
-    ExSprite* panel_;
+    ExSprite* nameDialog;
     engine::EditBox* nameEditBox = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "Classes/common/Constants.h"
 #include "Classes/common/Utility.h"
+#include "Classes/home/MenuScene.h"
 #include "Classes/home/list/BondHearts.h"
 #include "Classes/home/list/ItemTexts.h"
 #include "Classes/home/list/SkillTexts.h"
@@ -28,6 +29,7 @@ namespace {
 constexpr int textLayer = 50;
 constexpr float nameWidth = 333;
 constexpr int skillLineHeight = 29;
+constexpr float lockNoteRise = 28;
 
 /// A stat block of more lines than this is set closer, to stay clear of the buttons.
 constexpr std::size_t roomyLineCount = 7;
@@ -108,8 +110,12 @@ void DetailPanel::showCatalogueEntry(const Item& item) {
 void DetailPanel::showEquipment(const ListViewItem& row) {
     showName(row.name);
     showIcon(*row.item);
-    showStats(*row.item, statBlock(*row.item, row.owned->level));
+    showStats(*row.item, statBlock(*row.item, getItem(*row.owned), row.owned->level));
     showSkills(*row.item, row.owned->level);
+}
+
+Item DetailPanel::getItem(const Motimono& owned) const {
+    return rules::withLevelBonuses(*scene_.itemDao.findById(owned.itemId), owned.level);
 }
 
 void DetailPanel::showBuddy(const ListViewItem& row) {
@@ -122,9 +128,9 @@ void DetailPanel::showBuddy(const ListViewItem& row) {
     listPreview->animate(animWalkDownRight);
 
     // They follow the word "Bonding:", with which a buddy's description starts.
-    engine::Node* hearts = addGroup(*pictures_);
-    hearts->setPosition(142, 428);
-    showBondHearts(*hearts, row.owned->level);
+    engine::Node* charaAnchor2 = addGroup(*pictures_);
+    charaAnchor2->setPosition(142, 428);
+    showBondHearts(*charaAnchor2, row.owned->level);
 }
 
 void DetailPanel::showWare(const Item& item, const std::string& name, const std::string& terms) {
@@ -165,11 +171,13 @@ void DetailPanel::showStats(const Item& item, const std::string& lines) {
 }
 
 void DetailPanel::showSkills(const Item& item, int level) {
-    const SkillText higi = getHigiMei(item, level);
-    showSkill(*detailOugiText, getOugiMei(item, level), ougiInk);
+    const bool twoMysteries = rules::hasTwoMysterySkills(item);
+    const SkillText ougi = twoMysteries ? getHigiMei(item, level, SkillSlot::First) : getOugiMei(item, level);
+    const SkillText higi = twoMysteries ? getHigiMei(item, level, SkillSlot::Second) : getHigiMei(item, level);
+    showSkill(*detailOugiText, ougi, ougiInk);
     showSkill(*detailHigiText, higi, higiInk);
 
     // A lock note is a line shorter than a description. Two of them stand together, and one keeps its distance.
-    const float shift = higi.unlocked ? 0 : level < rules::secretSkillLevel ? 28 : -skillLineHeight;
+    const float shift = higi.unlocked ? 0 : ougi.unlocked ? -skillLineHeight : lockNoteRise;
     detailHigiText->setY(layout_->higiY + shift);
 }

@@ -28,6 +28,8 @@ private:
     struct Layout;
 
     static const Layout& layoutOf(ListMode mode);
+    /// The owned item's row, with the bonuses of its level.
+    Item getItem(const Motimono& owned) const;
     void showName(const std::string& name);
     void showIcon(const Item& item, engine::Color tint = engine::white);
     void showStats(const Item& item, const std::string& lines);

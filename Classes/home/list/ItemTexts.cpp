@@ -17,8 +17,7 @@ std::string statLine(const char* caption, int base, int levelled) {
     return line + (levelled > base ? " (+" : " (") + intToString(levelled - base) + ") ";
 }
 
-std::string weaponBlock(const Item& item, int level) {
-    const Item levelled = rules::withLevelBonuses(item, level);
+std::string weaponBlock(const Item& item, const Item& levelled) {
     return trajectoryLine + statLine("Attack", item.kougeki, levelled.kougeki) +
            statLine("Durability", item.taikyu, levelled.taikyu) + statLine("BP Cost", item.bp, levelled.bp) +
            statLine("Prep Speed", item.gejiSpeed);
@@ -48,8 +47,12 @@ std::string goldText(std::int64_t gold) {
     return longToString(gold) + " G";
 }
 
-std::string statBlock(const Item& item, int level) {
-    if (rules::isThrowingWeapon(item.kind)) return weaponBlock(item, level);
+std::string statBlock(const Item& item) {
+    return statBlock(item, item, 1);
+}
+
+std::string statBlock(const Item& item, const Item& levelled, int level) {
+    if (rules::isThrowingWeapon(item.kind)) return weaponBlock(item, levelled);
     if (item.kind == ItemKind::Mahou) return magicBlock(item, level);
     if (item.kind == ItemKind::Karada) return "Defense: " + intToString(item.kougeki) + "\n" + item.info;
     return item.info;

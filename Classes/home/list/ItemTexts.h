@@ -16,5 +16,7 @@ std::string ownedName(const Item& item, int level);
 
 std::string goldText(std::int64_t gold);
 
-/// The lines that tell what an item does, and what a weapon's `level` adds to that.
-std::string statBlock(const Item& item, int level = 1);
+/// The lines that tell what an item does.
+std::string statBlock(const Item& item);
+/// The same with what a weapon gains by `level`, at which its figures are those of `levelled`.
+std::string statBlock(const Item& item, const Item& levelled, int level);

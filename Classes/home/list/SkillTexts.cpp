@@ -81,13 +81,17 @@ SkillText skillText(Skill id, int unlockLevel, int level) {
 }  // namespace
 
 SkillText getOugiMei(const Item& item, int level) {
-    const Skill skill = rules::hasTwoMysterySkills(item)
-                            ? rules::skillOf(item.kind, SkillVariant::A, SkillTier::Mystery)
-                            : rules::skillOf(item.kind, rules::skillVariant(item), SkillTier::Secret);
+    const Skill skill = rules::skillOf(item.kind, rules::skillVariant(item), SkillTier::Secret);
     return skillText(skill, rules::secretSkillLevel, level);
 }
 
 SkillText getHigiMei(const Item& item, int level) {
     const Skill skill = rules::skillOf(item.kind, rules::skillVariant(item), SkillTier::Mystery);
     return skillText(skill, rules::mysterySkillLevel, level);
+}
+
+SkillText getHigiMei(const Item& item, int level, SkillSlot slot) {
+    const bool first = slot == SkillSlot::First;
+    const Skill skill = rules::skillOf(item.kind, first ? SkillVariant::A : SkillVariant::B, SkillTier::Mystery);
+    return skillText(skill, first ? rules::secretSkillLevel : rules::mysterySkillLevel, level);
 }

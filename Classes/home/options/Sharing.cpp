@@ -41,16 +41,20 @@ std::string shareText(const ShareChannel& channel, int level) {
 }
 
 /// Touches nothing of the scene's, since the answer may come after the scene has gone.
+void takeResult(const ShareChannel& channel, ShareResult result) {
+    BaseData& state = *BaseData::shared();
+    switch (result) {
+        case ShareResult::Success: state.*channel.done = true; break;
+        // Left pending, it would count as done at the next return to the foreground.
+        case ShareResult::Failed: state.*channel.pending = false; break;
+        case ShareResult::Canceled: engine::log("Canceled"); break;
+    }
+}
+
 void post(const ShareChannel& channel, const std::string& imagePath) {
     BaseData::shared()->*channel.pending = true;
     SocialShareBridge::postMessage(channel.service, BaseData::shared()->shareText, imagePath,
-                                   [&channel](ShareResult result) {
-                                       if (result == ShareResult::Success) BaseData::shared()->*channel.done = true;
-                                       // Left pending, a failed share would count as done at the next return to the
-                                       // foreground.
-                                       if (result == ShareResult::Failed) BaseData::shared()->*channel.pending = false;
-                                       if (result == ShareResult::Canceled) engine::log("Canceled");
-                                   });
+                                   [&channel](ShareResult result) { takeResult(channel, result); });
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void RankPanel::buildButtons() {
 void RankPanel::open(int stage) {
     for (const auto& row : scene_.stageDao.findByWhere("STAGE = " + std::to_string(stage))) showRank(*row);
     stageNumberText->setText(stageLabel(stage));
-    costValueText->setText(std::to_string(cost_));
+    costValueText->setText(std::to_string(cost()));
     slideIn();
 }
 
@@ -54,7 +54,7 @@ void RankPanel::showRank(const Stage& row) {
     const bool cleared = row.clearFlg == 1;
     const int index = toInt(row.rank) - 1;
     ranks_.at(index).star->setVisible(cleared);
-    if (row.rank == StageRank::Rank1) cost_ = row.kodoP;
+    if (row.rank == StageRank::Rank1) selectedStageRow = row;
     if (row.rank == StageRank::Rank4) return;
 
     ButtonSprite* next = ranks_[index + 1].button;

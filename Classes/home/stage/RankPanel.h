@@ -16,7 +16,7 @@ public:
     void open(int stage);
     void close() { levelBack->setVisible(false); }
     /// The stamina that the stage last opened costs.
-    int cost() const { return cost_; }
+    int cost() const { return selectedStageRow.kodoP; }
 
 private:
     struct RankButton {
@@ -34,5 +34,5 @@ private:
     Text* costValueText = nullptr;
     std::array<RankButton, toInt(StageRank::Rank4)> ranks_{};
     std::vector<engine::Node*> contents_;
-    int cost_ = 0;
+    Stage selectedStageRow;  ///< its first rank, which costs what all four do
 };

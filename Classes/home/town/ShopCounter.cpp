@@ -9,6 +9,10 @@
 
 namespace {
 
+// The blanks leave room for the icon.
+constexpr char balanceIndent[] = "        ";
+constexpr char openingGoldIndent[] = "       ";
+
 bool canBeTempered(const Motimono& owned) {
     return owned.level < rules::maxWeaponLevel;
 }
@@ -41,7 +45,7 @@ void ShopCounter::open(Shop shop) {
     list_.open(ListMode::MiseList, shopRows(shop, scene_), [this](const ListViewItem& row) { showOffer(row); });
     btnOut->setVisible(true);
     (shop == Shop::GemExchange ? juelIcon : goldIcon)->setVisible(true);
-    showBalance();
+    showBalance(openingGoldIndent);
 }
 
 void ShopCounter::close() {
@@ -53,9 +57,12 @@ void ShopCounter::close() {
 }
 
 void ShopCounter::showBalance() {
-    // The blanks leave room for the icon.
-    if (juelIcon->isVisible()) list_.details().setHeading("        × " + intToString(info.juel));
-    if (goldIcon->isVisible()) list_.details().setHeading("       " + goldText(info.gold));
+    showBalance(balanceIndent);
+}
+
+void ShopCounter::showBalance(const char* goldIndent) {
+    if (juelIcon->isVisible()) list_.details().setHeading(balanceIndent + ("× " + intToString(info.juel)));
+    if (goldIcon->isVisible()) list_.details().setHeading(goldIndent + goldText(info.gold));
 }
 
 void ShopCounter::showOffer(const ListViewItem& row) {
@@ -63,9 +70,12 @@ void ShopCounter::showOffer(const ListViewItem& row) {
     if (shop_ == Shop::Blacksmith) {
         list_.details().showWare(item, item.name, temperTerms(item, *row.owned));
         offerButton(canBeTempered(*row.owned) ? btnKitaeru : nullptr);
+    } else if (shop_ == Shop::Pawn) {
+        list_.details().showWare(item, item.juel == 0 ? row.name : item.name, row.value);
+        offerButton(rules::canBeSold(item) ? btnSale : nullptr);
     } else {
         list_.details().showWare(item, row.name, row.value);
-        offerButton(shop_ != Shop::Pawn ? btnBuy : rules::canBeSold(item) ? btnSale : nullptr);
+        offerButton(btnBuy);
     }
 }
 

@@ -18,6 +18,7 @@ public:
     TradeResult trade();
 
 private:
+    void showBalance(const char* goldIndent);
     void showOffer(const ListViewItem& row);
     /// Shows this trade button alone; null for none.
     void offerButton(const ButtonSprite* button);

@@ -4,6 +4,7 @@
 #include "Classes/common/Utility.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/TabBar.h"
+#include "Classes/home/arena/ArenaPage.h"
 #include "Classes/home/dialogs/ModalBoxes.h"
 #include "Classes/toolkit/Transitions.h"
 #include "engine/actions/Actions.h"
@@ -96,6 +97,7 @@ void TownPage::placeTownButtons() {
 }
 
 void TownPage::travelTo(Town town) {
+    scene_.arenaPage->greet();
     showPassingWipe(resourceUtil, scene_);
     after(1, [this, town] {
         baseData.setTown(town);

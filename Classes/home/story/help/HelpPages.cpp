@@ -48,8 +48,7 @@ Pages arenaHelp() {
 Pages magicHelp() {
     return {
         "Magic works a little differently\nfrom weapons. I took notes.",
-        "A spell uses a percentage of\nyour maximum BP. The more BP\nit uses, the higher its damage\nand its "
-        "durability.",
+        "A spell uses a percentage of\nyour maximum BP. More BP means\nmore damage and durability.",
         "So a character with high BP,\nor armor that adds BP,\nwill raise them both.",
         "Unlike weapons, when two spells\ncollide and lose durability,\ntheir damage drops as well.",
         "So even if you can't destroy\nan enemy's magic, hitting it\nwill soften the blow.",

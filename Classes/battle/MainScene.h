@@ -39,6 +39,9 @@ public:
     /// Opens the pause menu, unless the battle is over or a lesson is open.
     void showMenu();
 
+    /// The one being fought, or just beaten.
+    const Mon& opponent() const { return monster.mon(); }
+
 private:
     // MainScene.cpp
     battle::Canvas loadResources();

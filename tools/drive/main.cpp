@@ -1,21 +1,12 @@
-#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 
+#include "tools/drive/Arguments.h"
 #include "tools/drive/Commands.h"
 #include "tools/drive/Driver.h"
 
 namespace {
-
-constexpr int exitBadUsage = 2;
-
-template <class Number>
-bool readNumber(std::string_view text, std::optional<Number>& number) {
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number.emplace());
-    return error == std::errc() && stop == end;
-}
 
 bool readOption(std::string_view name, std::string_view value, Driver::Options& options) {
     if (name == "--seed") return readNumber(value, options.seed);

@@ -117,6 +117,14 @@ TEST_F(ArenaPageTest, KeepsItsBalloonThroughAShopVisitAndFollowsATownMove) {
     EXPECT_TRUE(shows("You beat 1 people."));
 
     openTab(Tab::Town);
+    for (const HomeTag way : {HomeTag::BtnIdo2, HomeTag::BtnIdo1}) {
+        tapButton(way);
+        wait(2.5);
+    }
+    openTab(Tab::Arena);
+    EXPECT_TRUE(shows("Welcome to the Arena!")) << "a journey there and back ends the talk of the run";
+
+    openTab(Tab::Town);
     tapButton(HomeTag::BtnIdo2);
     wait(2.5);
     openTab(Tab::Arena);

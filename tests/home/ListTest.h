@@ -15,7 +15,7 @@ protected:
     }
 
     /// The lines on the panel's left half.
-    std::vector<std::string> details() { return wordsOf(textsWithin({290, 90, 80, 545})); }
+    std::vector<std::string> details() { return wordsOf(textsWithin({290, 90, 100, 545})); }
 
     void tapRow(std::string_view name) {
         for (const Look::Text& text : textsWithin({702, 103, 420, 517})) {

@@ -11,11 +11,10 @@
 
 namespace {
 
-enum Layer { shadowLayer = 1, portraitLayer, arrowLayer = 11, listHelpLayer = 100 };
+enum Layer { shadowLayer = 1, portraitLayer, badgeLayer, arrowLayer = 11, listHelpLayer = 100 };
 
 constexpr int buddyCount = 26;
 constexpr float badgeScale = 0.8f;
-/// Her tiles are wider than the others'.
 constexpr float chloeShift = 17;
 
 // The texts around the portrait end where the list panel begins.
@@ -30,7 +29,7 @@ void CharacterPage::showMenu2() {
     buildCharacter();
     buildBuddy();
     buildButtons();
-    showCharacter({125, 454}, 600);
+    showCharacter({125, 454});
     showBuddy();
     showView(View::Status);
 }
@@ -44,12 +43,12 @@ void CharacterPage::buildCharacter() {
     addText(page_, {25, 548}, captionStyle(32), "EX " + intToString(info.exp) + " / " + intToString(expNeeded))
         ->fitWidth(expWidth);
     charaNameText = addText(page_, {165, 405}, nameStyle);
-    star2 = addSprite(page_, "hosi", {203, 513});
+    star2 = addSprite(page_, "hosi", {203, 513}, badgeLayer);
     star2->setScale(badgeScale);
 }
 
 void CharacterPage::buildBuddy() {
-    star3 = addSprite(page_, "hosi", {190, 290});
+    star3 = addSprite(page_, "hosi", {212, 284}, badgeLayer);
     star3->setScale(badgeScale);
     otomoNameText = addText(page_, {165, 195}, nameStyle);
     charaAnchor3 = addGroup(page_, portraitLayer);
@@ -59,7 +58,7 @@ void CharacterPage::buildBuddy() {
 void CharacterPage::buildButtons() {
     addButton(page_, "btnLeft2", HomeTag::BtnLeft, {16, 450}, arrowLayer);
     addButton(page_, "btnRight2", HomeTag::BtnRight, {232, 450}, arrowLayer);
-    addButton(page_, "btnName", HomeTag::BtnName, {77, 310});
+    addButton(page_, "btnName", HomeTag::BtnName, {77, 322});
     addButton(page_, "btnOtomo", HomeTag::BtnOtomo, {77, 100});
     btnStatus = addButton(page_, "btnStatus", HomeTag::BtnStatus, {549, 543}, 0, "btnStatus2");
     btnJukuren = addButton(page_, "btnJukuren", HomeTag::BtnJukuren, {784, 543}, 0, "btnJukuren2");
@@ -95,10 +94,10 @@ void CharacterPage::changeCharacter(int step) {
     const int next = toInt(info.playerId) + step;
     info.playerId = static_cast<CharacterId>(next < 1 ? info.playerCount : next > info.playerCount ? 1 : next);
     saveProgress();
-    showCharacter({127, 453}, 610);
+    showCharacter({127, 453});
 }
 
-void CharacterPage::showCharacter(engine::Vec2 portraitPlace, float effectWidth) {
+void CharacterPage::showCharacter(engine::Vec2 portraitPlace) {
     if (charaPlayer) charaPlayer->removeFromParent();
     if (info.playerId == CharacterId::Chloe) portraitPlace.x -= chloeShift;
     charaPlayer = addFigure(page_, characterStrip(info.playerId), portraitPlace, figureScale, portraitLayer);
@@ -108,7 +107,7 @@ void CharacterPage::showCharacter(engine::Vec2 portraitPlace, float effectWidth)
     scene_.setStatus(true);
     showName();
     showStats();
-    masteryView_.show(*scene_.player, effectWidth);
+    masteryView_.show(*scene_.player);
     star2->setVisible(scene_.player->level >= rules::masteredLevel);
 }
 

@@ -27,7 +27,7 @@ private:
     void showView(View view);
     /// Goes `step` places on among the characters that have joined, round from the last to the first.
     void changeCharacter(int step);
-    void showCharacter(engine::Vec2 portraitPlace, float effectWidth);
+    void showCharacter(engine::Vec2 portraitPlace);
     void showName();
     void showStats();
 

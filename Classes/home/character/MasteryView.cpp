@@ -7,6 +7,7 @@
 namespace {
 
 constexpr float effectYs[]{316, 240, 165, 89, 13};
+constexpr float effectWidth = 600;
 constexpr engine::Vec2 firstStar{27, 310};
 constexpr float starSpacing = 76;
 constexpr float starScale = 1.4f;
@@ -38,7 +39,7 @@ MasteryView::MasteryView(MenuScene& scene, engine::Node& page)
     }
 }
 
-void MasteryView::show(const Player& chara, float effectWidth) {
+void MasteryView::show(const Player& chara) {
     charaLevelText->setText(intToString(chara.level));
     charaExpText->setText(pointsLine(chara));
     star1->setVisible(chara.level >= rules::masteredLevel);

@@ -11,8 +11,7 @@ public:
     MasteryView(MenuScene& scene, engine::Node& page);
 
     void setVisible(bool visible) { statusPanel2->setVisible(visible); }
-    /// An effect whose text is wider than `effectWidth` is shrunk to fit.
-    void show(const Player& chara, float effectWidth);
+    void show(const Player& chara);
 
 private:
     ExSprite* statusPanel2;

@@ -29,14 +29,14 @@ ModalBoxes::~ModalBoxes() = default;
 
 void ModalBoxes::buildBoxes() {
     msgBox = addBox("msgBox");
-    msgBoxText = addText(*msgBox, {100, 204}, {.size = 28, .font = FontType::RobotoSlab, .anchor = anchor::middleLeft});
+    msgBoxText = addText(*msgBox, {112, 190}, {.size = 28, .font = FontType::RobotoSlab, .anchor = anchor::middleLeft});
 
     msgBox2 = addBox("msgBoxDai");
     msgBox2Title = addText(*msgBox2, {112, 346}, {.size = 26, .font = FontType::RobotoSlab});
     msgBox2Text = addText(*msgBox2, {112, 225}, {.size = 28, .font = FontType::RobotoCondensed});
 
     gemMenu = addBox("msgBoxDai");
-    gemMenuText = addText(*gemMenu, {103, 260}, {.size = 28, .font = FontType::RobotoSlab});
+    gemMenuText = addText(*gemMenu, {106, 260}, {.size = 28, .font = FontType::RobotoSlab});
     addButton(*gemMenu, "btnUse", HomeTag::BtnUse, {73, 127});
     addButton(*gemMenu, "btnPlay", HomeTag::BtnPlay, {73, 15});
 }
@@ -49,7 +49,7 @@ ExSprite* ModalBoxes::addBox(const std::string& frame) {
 
 void ModalBoxes::showMessage(const std::string& text) {
     msgBoxText->setText(text);
-    openBox(*msgBox, {14, 163}, {screenCentre.x, 201});
+    openBox(*msgBox, {14, 150}, {screenCentre.x, 201});
 }
 
 void ModalBoxes::showMessage2(const std::string& title, const std::string& text) {

@@ -16,7 +16,7 @@ using engine::Color;
 struct DetailPanel::Layout {
     float headingX;
     float iconY;
-    float nameY;
+    engine::Vec2 name;
     float statsY;
     int weaponLineHeight;
     int lineHeight;  ///< of everything but weapons and magic
@@ -53,7 +53,7 @@ void showSkill(Text& label, const SkillText& skill, Color unlockedInk) {
 DetailPanel::DetailPanel(MenuScene& scene, engine::Node& panel)
     : HomePart(scene),
       detailText1(addText(panel, {20, 481}, ink(32))),
-      detailText2(addText(panel, {71, 0}, ink(32))),
+      detailText2(addText(panel, {}, ink(32))),
       detailText3(addText(panel, {22, 0}, ink(31))),
       detailOugiText(addText(panel, {22, 0}, ink(27))),
       detailHigiText(addText(panel, {22, 0}, ink(27))),
@@ -61,12 +61,12 @@ DetailPanel::DetailPanel(MenuScene& scene, engine::Node& panel)
 
 const DetailPanel::Layout& DetailPanel::layoutOf(ListMode mode) {
     // clang-format off
-    //                                 heading icon name stats line heights  skills
-    static constexpr Layout catalogue{ 120,    413, 398, 342,  35, 37,       170, 80};
-    static constexpr Layout weapons{   20,     500, 479, 425,  35, 37,       253, 163};
-    static constexpr Layout armour{    20,     490, 479, 425,  39, 39};
-    static constexpr Layout buddies{   420,    474, 479, 425,  39, 39};
-    static constexpr Layout shop{      20,     423, 407, 349,  39, 39};
+    //                                 heading icon name       stats line heights  skills
+    static constexpr Layout catalogue{ 120,    413, {71, 398}, 342,  35, 37,       170, 80};
+    static constexpr Layout weapons{   20,     500, {71, 479}, 425,  35, 37,       253, 163};
+    static constexpr Layout armour{    20,     490, {71, 479}, 425,  39, 39};
+    static constexpr Layout buddies{   420,    464, {90, 479}, 425,  39, 39};
+    static constexpr Layout shop{      20,     423, {71, 407}, 349,  39, 39};
     // clang-format on
     switch (mode) {
         case ListMode::Zukan: return catalogue;
@@ -81,7 +81,7 @@ const DetailPanel::Layout& DetailPanel::layoutOf(ListMode mode) {
 void DetailPanel::reset(ListMode mode) {
     layout_ = &layoutOf(mode);
     detailText1->setX(layout_->headingX);
-    detailText2->setY(layout_->nameY);
+    detailText2->setPosition(layout_->name);
     detailText3->setY(layout_->statsY);
     detailOugiText->setY(layout_->ougiY);
     setHeading("");
@@ -123,7 +123,7 @@ void DetailPanel::showBuddy(const ListViewItem& row) {
     showStats(*row.item, statBlock(*row.item));
 
     AnimatedSprite* listPreview =
-        addFigure(*pictures_, itemFrameName(row.item->kind, row.item->num), {43, layout_->iconY}, listIconScale);
+        addFigure(*pictures_, itemFrameName(row.item->kind, row.item->num), {50, layout_->iconY}, listIconScale);
     listPreview->setAnchorPoint(anchor::bottomCentre);
     listPreview->animate(animWalkDownRight);
 

@@ -20,7 +20,7 @@ constexpr RowLayout plainRow{{36, 39}, {67, 21}, 31};
 /// The name moves up, out of the price's way.
 constexpr RowLayout shopRow{{36, 39}, {67, 40}, 31};
 /// The icon stands in the gap between the entry's number and its name.
-constexpr RowLayout catalogueRow{{120, 38}, {5, 23}, 29};
+constexpr RowLayout catalogueRow{{117, 38}, {5, 23}, 29};
 
 constexpr float rightMargin = 408;
 
@@ -42,7 +42,7 @@ RowCell::RowCell(const ListViewItem& row, ListMode mode) {
 
     addText(layout.name, layout.nameSize, row.name)->fitWidth(rightMargin - layout.name.x);
     addText({379, 8}, 32, row.value)->setAnchorPoint(anchor::bottomRight);
-    addText({1, 8}, 24, row.mark);
+    addText({1, 1}, 24, row.mark);
     addChild(make<ExSprite>("back.png", fromFile));
 }
 

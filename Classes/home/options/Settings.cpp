@@ -45,7 +45,7 @@ Settings::AudioRow Settings::addAudioRow(Node& parent, const AudioLayout& layout
         .faces = addSwitch(parent, layout.frame, layout.switchTag, {187, layout.y - 16}),
         .onText = addText(parent, {287, layout.y}, captionStyle(40)),
         .volumeControls = volumeControls,
-        .volumeText = addText(*volumeControls, {453, layout.y}, captionStyle(43, anchor::bottomCentre)),
+        .volumeText = addText(*volumeControls, {444, layout.y}, captionStyle(43, anchor::bottomCentre)),
     };
 }
 

@@ -40,10 +40,10 @@ void MainScene::announceSkill(const rules::ThrowOrder& order) {
     const rules::SkillInfo& skill = rules::skillInfo(order.skill);
     audio.play(skill.tier == rules::SkillTier::Mystery ? Sound::Waza2 : Sound::Waza);
     if (order.byPlayer) {
-        playerPlates.show(std::string(skill.name), 240);
+        pNameBacks.show(std::string(skill.name), PlateRow::Hero);
         effects.showSkill(true, skill.tier, hero.position() + Vec2{50, 50});
     } else {
-        monPlates.show(std::string(skill.name), 300);
+        eNameBacks.show(std::string(skill.name), PlateRow::Monster);
         effects.showSkill(false, skill.tier, monster.centre());
     }
 }

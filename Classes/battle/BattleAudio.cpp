@@ -49,13 +49,17 @@ Programme programmeOf(const rules::Venue& venue) {
 }  // namespace
 
 BattleAudio::BattleAudio(ResourceUtil& util, const rules::Venue& venue) : util_(util) {
+    prepareSoundAndMusic(venue);
+}
+
+void BattleAudio::prepareSoundAndMusic(const rules::Venue& venue) {
     std::ranges::transform(soundNames, sounds_.begin(),
-                           [&](const std::string& name) { return util.getSound(name + ".mp3"); });
+                           [&](const std::string& name) { return util_.getSound(name + ".mp3"); });
     const Programme programme = programmeOf(venue);
-    stageMusic = util.getMusic(programme.stage + ".mp3");
-    for (const std::string& name : programme.bosses) bossMusic_.push_back(util.getMusic(name + ".mp3"));
-    loseMusic = util.getMusic("lose.mp3");
-    clearMusic = util.getMusic("clear.mp3");
+    stageMusic = util_.getMusic(programme.stage + ".mp3");
+    for (const std::string& name : programme.bosses) bossMusic_.push_back(util_.getMusic(name + ".mp3"));
+    loseMusic = util_.getMusic("lose.mp3");
+    clearMusic = util_.getMusic("clear.mp3");
 }
 
 void BattleAudio::play(Sound sound) const {

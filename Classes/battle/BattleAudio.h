@@ -55,6 +55,8 @@ public:
     std::string clearMusic;
 
 private:
+    void prepareSoundAndMusic(const rules::Venue& venue);
+
     ResourceUtil& util_;
     std::array<std::string, toInt(Sound::Count)> sounds_;
     std::vector<std::string> bossMusic_;

@@ -76,7 +76,7 @@ Speech arenaSpeech(TogijoMode mode, const Mon& mon, const Info& info) {
 Speech entranceSpeech(const rules::Venue& venue, const Mon& mon, const Info& info) {
     if (venue.mode) return arenaSpeech(*venue.mode, mon, info);
     if (venue.isCleared() || mon.boss == 0) return {};
-    if (venue.number() == 99 && venue.stage.rank == StageRank::Rank4) return finalBossLines;
+    if (venue.number() == finalStage && venue.stage.rank == StageRank::Rank4) return finalBossLines;
     if (venue.stage.rank != StageRank::Rank1 || rules::isRoamingBoss(venue, mon)) return {};
     for (const auto& [stage, speech] : stageLines) {
         if (stage == venue.number()) return speech;

@@ -25,6 +25,10 @@ ExSprite* makePlate(const Canvas& canvas, const char* frame, int z) {
     return plate;
 }
 
+Text* textOf(const ExSprite& plate) {
+    return static_cast<Text*>(plate.getChildren().front().get());
+}
+
 void say(Text* text, std::string_view line) {
     constexpr float pace = 0.013f;
     text->setText(std::string(line));
@@ -60,27 +64,44 @@ NamePlates::NamePlates(Canvas canvas, bool playerSide)
     plates_.prepare(5);
 }
 
-void NamePlates::show(const std::string& words, float y) {
+void NamePlates::show(const std::string& words, PlateRow row) {
     ExSprite* plate = plates_.tryTake();
     if (!plate) return;
-    auto* text = static_cast<Text*>(plate->getChildren().front().get());
+    // A longer name would stick out from under the new plate.
+    clearRow(row, 0.15f, 0);
+    rows_[row] = plate;
+
+    Text* text = textOf(*plate);
     text->setText(words);
+    text->setOpacity(255);
+    plate->setOpacity(255);
 
     // The monster's plate comes in only as far as its text needs, and the hero's further for a long name.
     const float width = plate->getWidth();
     const float needed = text->getWidth() + 35;
     const float restX = playerSide_ ? std::min(871.0f, screenWidth - needed) : needed - width;
+    const auto y = static_cast<float>(row);
     if (!playerSide_) text->setX(width - text->getWidth() - plateMargin);
     // Adding it again puts it over the plates that are already out.
     canvas_.add(plate, {playerSide_ ? screenWidth : -width, y}, plate->getLocalZOrder());
-    plate->setOpacity(255);
-    plate->runAction(sequence(moveTo(0.3f, {restX, y}), wait(1), spawn(fadeOut(0.3f), moveBy(0.3f, {0, 50})),
+    plate->runAction(sequence(moveTo(0.3f, {restX, y}), wait(1), call([this, row] { clearRow(row, 0.3f, 50); })));
+}
+
+void NamePlates::clearRow(PlateRow row, float seconds, float rise) {
+    ExSprite* plate = std::exchange(rows_[row], nullptr);
+    if (!plate) return;
+    plate->cleanup();
+    textOf(*plate)->runAction(fadeOut(seconds));
+    plate->runAction(sequence(spawn(fadeOut(seconds), moveBy(seconds, {0, rise})),
                               call([plate] { NodePool<ExSprite>::giveBack(plate); })));
 }
 
-void showSpeech(const Canvas& canvas, const Speech& speech, float seconds) {
-    ExSprite* balloon = canvas.sprite("hukidashi", {100, 200}, 20, 1.2f);
-    Text* text = canvas.text("", {balloon->getWidth() / 2 + 128, 319}, 21, 25, FontType::RobotoSlab);
+void showSpeech(const Canvas& canvas, const ExSprite& speaker, const Speech& speech, float seconds) {
+    // The great bosses stand so tall that the balloon has to step aside from their faces.
+    constexpr float tallestBelowBalloon = 60;
+    const Vec2 corner = speaker.getHeight() > tallestBelowBalloon ? Vec2{230, 225} : Vec2{100, 200};
+    ExSprite* balloon = canvas.sprite("hukidashi", corner, 20, 1.2f);
+    Text* text = canvas.text("", corner + Vec2{balloon->getWidth() / 2 + 28, 119}, 21, 25, FontType::RobotoSlab);
     text->setAnchorPoint(anchorCentre);
     text->setColor(engine::black);
     say(text, speech.line1);

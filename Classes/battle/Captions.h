@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 
 #include "Classes/battle/Combatant.h"
@@ -21,18 +22,25 @@ private:
     NodePool<BitmapText> labels_;
 };
 
+/// The heights at which name plates slide in.
+enum class PlateRow { Hero = 240, Monster = 300, AboveSkill = 351 };
+
 /// The plates that slide in from one side's edge with the name of a skill or weapon.
 class NamePlates {
 public:
     NamePlates(Canvas canvas, bool playerSide);
 
-    /// Shows nothing while all plates are in use.
-    void show(const std::string& words, float y);
+    /// Takes the place of the plate that is in that row. Shows nothing while all plates are in use.
+    void show(const std::string& words, PlateRow row);
 
 private:
+    /// Fades the row's plate away, if it has one.
+    void clearRow(PlateRow row, float seconds, float rise);
+
     Canvas canvas_;
     bool playerSide_;
     NodePool<ExSprite> plates_;
+    std::map<PlateRow, ExSprite*> rows_;
 };
 
 /// What a monster says before it fights.
@@ -41,7 +49,7 @@ struct Speech {
     std::string_view line2;
 };
 
-/// Types the lines into a balloon over the monster, and takes it away after `seconds`.
-void showSpeech(const Canvas& canvas, const Speech& speech, float seconds);
+/// Types the lines into a balloon by the speaker, and takes it away after `seconds`.
+void showSpeech(const Canvas& canvas, const ExSprite& speaker, const Speech& speech, float seconds);
 
 }  // namespace battle

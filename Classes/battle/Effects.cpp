@@ -70,6 +70,8 @@ float hitRotation(const rules::Flight& flight) {
 Effects::Effects(Canvas canvas, bool lowIntensity)
     : canvas_(canvas),
       lowSuffix_(lowIntensity ? "L" : ""),
+      heroSkills_(addSkillParticles()),
+      monSkills_(addSkillParticles()),
       effectParticles_(
           [this](const std::string& name) { return stopped(addParticles(canvas_, name + ".plist", {}, 9)); }),
       sousaiParticles_([this](const std::string& name) { return addScript(name + lowSuffix_); }),
@@ -79,11 +81,14 @@ Effects::Effects(Canvas canvas, bool lowIntensity)
           sprite->setAnchorPoint(anchorCentre);
           return sprite;
       }) {
-    for (auto& side : skillParticles_) side = {addScript("ougi" + lowSuffix_), addScript("higi" + lowSuffix_)};
     fill(sousaiParticles_, clashStock);
     fill(effectParticles_, trailStock);
     fill(sparkles_, sparkleStock);
     fill(effectSprites_, spriteStock);
+}
+
+Effects::SkillParticles Effects::addSkillParticles() const {
+    return {addScript("ougi" + lowSuffix_), addScript("higi" + lowSuffix_)};
 }
 
 ParticleSystem* Effects::addScript(const std::string& name) const {
@@ -98,7 +103,8 @@ engine::Ref<ParticleSystem> Effects::makeSparkle(const std::string& file) const 
 }
 
 void Effects::showSkill(bool byPlayer, rules::SkillTier tier, Vec2 position) {
-    startAt(skillParticles_[byPlayer ? 1 : 0][toInt(tier)], position);
+    const SkillParticles& side = byPlayer ? heroSkills_ : monSkills_;
+    startAt(tier == rules::SkillTier::Secret ? side.ougiParticle : side.higiParticle, position);
 }
 
 ParticleSystem* Effects::startTrail(const std::string& name, Vec2 position, float seconds) {

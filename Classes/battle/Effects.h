@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "Classes/battle/Canvas.h"
 #include "Classes/battle/NodePool.h"
@@ -34,13 +35,20 @@ public:
     void sparkle(Sparkle kind, const std::vector<ExSprite*>& carriers, float delay, float interval = 0);
 
 private:
+    /// What announces one side's secret and mystery skills.
+    struct SkillParticles {
+        engine::ParticleSystem* ougiParticle;
+        engine::ParticleSystem* higiParticle;
+    };
+
+    SkillParticles addSkillParticles() const;
     engine::ParticleSystem* addScript(const std::string& name) const;
     engine::Ref<engine::ParticleSystem> makeSparkle(const std::string& file) const;
 
     Canvas canvas_;
     std::string lowSuffix_;
-    /// Secret and mystery, for the monster and then for the hero.
-    std::array<std::array<engine::ParticleSystem*, 2>, 2> skillParticles_;
+    SkillParticles heroSkills_;
+    SkillParticles monSkills_;
     NodePool<engine::ParticleSystem> effectParticles_;
     NodePool<engine::ParticleSystem> sousaiParticles_;
     NodePool<engine::ParticleSystem> sparkles_;

@@ -71,6 +71,6 @@ float MainScene::speak() {
     const Speech speech = monster.isAnimated() ? entranceSpeech(venue, monster.mon(), *party.info) : Speech{};
     if (speech.line1.empty()) return 0.4f;
     const bool twoLines = !speech.line2.empty();
-    after(0.75f, [this, speech, twoLines] { showSpeech(canvas, speech, twoLines ? 4.3f : 2.4f); });
+    after(0.75f, [this, speech, twoLines] { showSpeech(canvas, *monster.sprite(), speech, twoLines ? 4.3f : 2.4f); });
     return twoLines ? 5.1f : 3.13f;
 }

@@ -52,9 +52,12 @@ void GuideDialogue::showPage() {
     const bool spoken = page.line != nullptr;
     for (engine::Node* node : std::initializer_list<engine::Node*>{guideSprite_, hukidashi_, kaiwaText_})
         node->setVisible(spoken);
-    if (!spoken) return;
+    if (spoken) messagePlay(page.line);
+}
+
+void GuideDialogue::messagePlay(const char* line) {
     kaiwaNext_->setVisible(false);
-    kaiwaText_->setText(page.line);
+    kaiwaText_->setText(line);
     typewrite(*kaiwaText_, [this] { kaiwaNext_->setVisible(true); });
 }
 

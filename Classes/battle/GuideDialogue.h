@@ -41,6 +41,8 @@ public:
 
 private:
     void showPage();
+    /// Types the line, and then shows the marker that invites a tap.
+    void messagePlay(const char* line);
     void showProp(Prop prop);
     void pointAt(Vec2 position, float rotation);
     void revealIcon(const char* frame, Vec2 position, float delay);

@@ -1,4 +1,4 @@
-// What a tap does.
+// The buttons, and what a tap does.
 
 #include "Classes/battle/MainScene.h"
 #include "Classes/common/Animations.h"
@@ -7,6 +7,21 @@
 #include "Classes/rules/WeaponLevels.h"
 
 using namespace battle;
+
+/// Of two buttons that overlap, the one made first takes the tap.
+void MainScene::initButton() {
+    const auto makeButton = [this](const char* frame, BattleTag tag) {
+        ButtonSprite* button = util.getButtonSprite(frame);
+        button->setTag(toInt(tag));
+        return button;
+    };
+    btnStop = makeButton("btnStop", BattleTag::BtnStop);
+    canvas.add(btnStop, {screenWidth - btnStop->getWidth() - 13, 545}, 12)->registerTouchArea();
+    bukiButtons = makeWeaponButtons(canvas, party.bukiMotimonos);
+    btnResume = makeButton("btnResume", BattleTag::BtnResume);
+    btnTettai = makeButton("btnTettai", BattleTag::BtnTettai);
+    btnKikan = makeButton("btnKikan", BattleTag::BtnTettai);
+}
 
 std::vector<ButtonSprite*> MainScene::touchableButtons() const {
     std::vector<ButtonSprite*> buttons = util.getButtonList();
@@ -34,7 +49,7 @@ void MainScene::onTouchEnded(Vec2 location) {
 void MainScene::onClick(BattleTag tag) {
     switch (tag) {
         case BattleTag::BtnStop: return showMenu();
-        case BattleTag::BtnResume: return pauseMenu.close();
+        case BattleTag::BtnResume: return pauseMenu.resumeGame();
         case BattleTag::BtnTettai: return startExit();
         default: break;
     }
@@ -43,7 +58,7 @@ void MainScene::onClick(BattleTag tag) {
 }
 
 void MainScene::showMenu() {
-    if (!isDecided() && !tutorial.kaiwaOpen() && !pauseMenu.isOpen()) pauseMenu.open();
+    if (!isDecided() && !tutorial.kaiwaOpen() && !pauseMenu.isOpen()) pauseMenu.pauseGame(btnResume, btnTettai);
 }
 
 void MainScene::playerAttack(WeaponButton& button) {

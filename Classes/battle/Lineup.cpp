@@ -12,7 +12,6 @@ namespace {
 constexpr int specialMonBukiId = 137;
 /// The share of the final area's battles that its roaming boss stays out of.
 constexpr float roamingBossAbsence = 0.66f;
-constexpr int secondWitchStage = 75;
 
 std::string monCondition(const rules::Venue& venue, const Info& info) {
     const std::string listed = "STAGE = " + std::to_string(venue.number()) + " AND NUM < 90";
@@ -43,7 +42,7 @@ rules::Journey::MonList loadMonList(const rules::Venue& venue, const Info& info)
         rules::setMonStatus(*mon, rules::opponentLevel(venue, *mon, info.level));
         for (const int id : mon->bukiItemIds()) {
             if (id == 0) continue;
-            const Item weapon = rules::monsterWeapon(*ItemDao().findById(id), venue.stage.rank, mon->bp);
+            const Item weapon = rules::getMonItem(*ItemDao().findById(id), venue.stage.rank, mon->bp);
             mon->bukiItems.push_back(std::make_shared<Item>(weapon));
         }
     }
@@ -62,14 +61,14 @@ std::optional<BuddyRecord> loadEnemyBuddy(const rules::Venue& venue) {
             ? ItemDao().findByWhereUnique("KIND = 12 AND NUM = 99")
             : drawItem("STAGE <=" + std::to_string(venue.number()) + " AND KIND = 12 AND JUEL = 0 AND MISE_FLG = 1");
     if (!item) return std::nullopt;
-    if (venue.number() == secondWitchStage) item->kougeki *= 2;
+    if (venue.number() == rules::secondWitchStage) item->kougeki *= 2;
     // It has no bond with anyone; its row's GOLD takes the place of the affection level.
     return armBuddy(*item, item->gold, false);
 }
 
 std::shared_ptr<Item> drawTreasure(const Stage& stage) {
     // What is filed under the last stage is too fine to come out of a box.
-    const int lastStage = stage.stage == 99 ? 90 : stage.stage;
+    const int lastStage = stage.stage == finalStage ? 90 : stage.stage;
     return drawItem("STAGE <=" + std::to_string(lastStage) +
                     " AND KIND <= 10 AND JUEL = 0 AND KIND != 7 AND GET_FLG >= 0");
 }

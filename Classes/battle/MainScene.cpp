@@ -17,6 +17,13 @@ MainScene* liveScene = nullptr;
 constexpr float clashInterval = 0.03215434f;
 constexpr float gaugeInterval = 0.019960081f;
 constexpr float bpInterval = 0.03436426f;
+constexpr float regenerationInterval = 5.01f;
+constexpr float conditionInterval = 0.51f;
+/// A buddy stands still this long between two steps.
+constexpr float buddyRest = 0.08f;
+constexpr float enemyBuddyInterval = 1.55f;
+
+constexpr int firstAreaOfSecondFoeSheet = 5;
 
 /// The first frames after a scene change are slow, and would swallow the start of the opening.
 constexpr int openingFrame = 3;
@@ -28,10 +35,10 @@ std::vector<std::string> sheetsFor(const rules::Venue& venue) {
         return sheets;
     }
     const int stage = venue.number();
-    sheets.push_back("stage" + std::to_string(stage == 99 ? stage : venue.area()));
+    sheets.push_back("stage" + std::to_string(stage == finalStage ? stage : venue.area()));
     sheets.emplace_back("mainBack");
-    if (stage == 11) sheets.emplace_back("stageInfo");
-    sheets.emplace_back(stage > 49 ? "mon2" : "mon");
+    if (stage == firstStage) sheets.emplace_back("stageInfo");
+    sheets.emplace_back(venue.area() >= firstAreaOfSecondFoeSheet ? "mon2" : "mon");
     return sheets;
 }
 
@@ -64,13 +71,9 @@ MainScene::MainScene()
       effects(canvas, party.info->lowFlg == OnOff::On),
       projectiles(canvas, effects),
       popups(canvas),
-      playerPlates(canvas, true),
-      monPlates(canvas, false),
-      btnStop(makeButton("btnStop", BattleTag::BtnStop)),
-      bukiButtons(makeWeaponButtons(canvas, party.bukiMotimonos)),
-      btnTettai(makeButton("btnTettai", BattleTag::BtnTettai)),
-      btnKikan(makeButton("btnKikan", BattleTag::BtnTettai)),
-      pauseMenu(canvas, makeButton("btnResume", BattleTag::BtnResume), btnTettai),
+      pNameBacks(canvas, true),
+      eNameBacks(canvas, false),
+      pauseMenu(canvas),
       tutorial(canvas, bukiButtons) {
     BaseData::shared()->sceneId = SceneId::Battle;
     // The second witch battle goes on under the story's music.
@@ -89,12 +92,6 @@ Canvas MainScene::loadResources() {
     return {*this, util};
 }
 
-ButtonSprite* MainScene::makeButton(const char* frame, BattleTag tag) {
-    ButtonSprite* button = util.getButtonSprite(frame);
-    button->setTag(toInt(tag));
-    return button;
-}
-
 bool MainScene::init() {
     liveScene = this;
     party.info->lastTogijoClearSu = 0;
@@ -109,7 +106,7 @@ bool MainScene::init() {
         addBuddies();
     }
     takeOnOpponent();
-    canvas.add(btnStop, {screenWidth - btnStop->getWidth() - 13, 545}, 12)->registerTouchArea();
+    initButton();
     startClock();
     return true;
 }
@@ -129,12 +126,12 @@ void MainScene::startClock() {
     schedule(clashInterval, [this](float) { timerUpdate(); });
     schedule(gaugeInterval, [this](float seconds) { gejiItemUpdate(seconds / gaugeInterval); });
     schedule(bpInterval, [this](float seconds) { gejiBpUpdate(seconds / bpInterval); });
-    schedule(5.01f, [this](float) { kaihukuUpdate(); });
-    schedule(0.51f, [this](float) { jotaiUpdate(); });
+    schedule(regenerationInterval, [this](float) { kaihukuUpdate(); });
+    schedule(conditionInterval, [this](float) { jotaiUpdate(); });
 
     every(rules::monAttackInterval(venue), [this] { monAttackUpdate(); });
-    if (otomo) every(otomo->stepSeconds() + 0.08f, [this] { otomoUpdate(); });
-    if (otomoTeki) every(1.55f, [this] { otomoTekiUpdate(); });
+    if (otomo) every(otomo->stepSeconds() + buddyRest, [this] { otomoUpdate(); });
+    if (otomoTeki) every(enemyBuddyInterval, [this] { otomoTekiUpdate(); });
 }
 
 void MainScene::update(float seconds) {

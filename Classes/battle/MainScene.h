@@ -45,7 +45,6 @@ public:
 private:
     // MainScene.cpp
     battle::Canvas loadResources();
-    ButtonSprite* makeButton(const char* frame, BattleTag tag);
     void addBuddies();
     void startClock();
     /// True between fights, and while a lesson is on show.
@@ -59,6 +58,7 @@ private:
     void openArena();
 
     // Input.cpp
+    void initButton();
     void onTouchEnded(engine::Vec2 location);
     bool takesTap(const ButtonSprite& button) const;
     void onClick(BattleTag tag);
@@ -163,13 +163,14 @@ private:
     battle::Effects effects;
     battle::Projectiles projectiles;
     battle::NumberPopups popups;
-    battle::NamePlates playerPlates;
-    battle::NamePlates monPlates;
+    battle::NamePlates pNameBacks;
+    battle::NamePlates eNameBacks;
 
-    ButtonSprite* btnStop;
+    ButtonSprite* btnStop = nullptr;
     std::vector<battle::WeaponButton> bukiButtons;
-    ButtonSprite* btnTettai;
-    ButtonSprite* btnKikan;
+    ButtonSprite* btnResume = nullptr;
+    ButtonSprite* btnTettai = nullptr;
+    ButtonSprite* btnKikan = nullptr;
     battle::PauseMenu pauseMenu;
     battle::Tutorial tutorial;
 

@@ -20,6 +20,9 @@ constexpr float shadowY = groundY - 6;
 constexpr float shadowOffset = 38;
 constexpr int beatenTile = 5;
 
+constexpr int darkLordStage = 78;
+constexpr int kingOfHeavenStage = 88;
+
 void startShaking(engine::Node* node, float delay, float distance) {
     node->after(delay, [=] {
         node->runAction(repeatForever(sequence(moveBy(0.03f, {distance, 0}), moveBy(0.03f, {-distance, 0}))));
@@ -148,11 +151,11 @@ void Monster::walkIn(float seconds) {
 
 void Monster::showAura() {
     const int stage = venue_.number();
-    const bool lordOfAnArea = stage == 78 || stage == 88 || (stage == 99 && !rules::isRoamingBoss(venue_, *mon_));
+    const bool lordOfAnArea = stage == darkLordStage || stage == kingOfHeavenStage || (stage == finalStage && !rules::isRoamingBoss(venue_, *mon_));
     if (!isAnimated() || !lordOfAnArea) return;
     canvas_.after(0.8f, [this, stage] {
         bossAura_ = addParticles(canvas_, "bosu" + std::to_string(stage) + ".plist", home_ + Vec2{0, 35}, 0);
-        bossAura_->setScale(stage == 78 ? 0.5f : 1.0f);
+        bossAura_->setScale(stage == darkLordStage ? 0.5f : 1.0f);
     });
 }
 

@@ -59,6 +59,6 @@ void MainScene::openArena() {
         walkFlg = venue.isWitchBattle();
     });
     if (!venue.isWitchBattle()) return;
-    after(2.2f, [this] { showSpeech(canvas, witchSpeech(*venue.mode), 2.3f); });
+    after(2.2f, [this] { showSpeech(canvas, *monster.sprite(), witchSpeech(*venue.mode), 2.3f); });
     after(4.5f, [this] { walkFlg = false; });
 }

@@ -37,20 +37,18 @@ Party::Party()
       bouguItems_(wornItems(*soubi)),
       expList_(ExpDao().findAll()),
       basePlayer_(rules::statsOf(*player)) {
-    rules::addEquipmentPerks(perks, bouguItems_);
-    rules::addCharacterPerks(perks, *chara, roster_);
     setPlayerStatus();
+    setPlayerLevel();
     loadCarriedItems();
 }
 
 std::shared_ptr<Item> Party::getItem(const Motimono& owned) const {
-    return std::make_shared<Item>(rules::heroWeapon(*owned.baseItem, owned.level, perks, player->bp));
+    return std::make_shared<Item>(rules::getItem(*owned.baseItem, owned.level, perks, player->bp));
 }
 
 bool Party::gainExp(int exp) {
     if (!rules::gainExp(*info, exp, expList_)) return false;
-    basePlayer_ = rules::statsAtLevel(*chara, info->level, roster_);
-    setPlayerStatus();
+    setPlayerLevelup();
     return true;
 }
 
@@ -59,6 +57,20 @@ void Party::takeOffEquipment() const {
 }
 
 void Party::setPlayerStatus() {
+    rules::addEquipmentPerks(perks, bouguItems_);
+    putOnEquipment();
+}
+
+void Party::setPlayerLevel() {
+    rules::addCharacterPerks(perks, *chara, roster_);
+}
+
+void Party::setPlayerLevelup() {
+    basePlayer_ = rules::statsAtLevel(*chara, info->level, roster_);
+    putOnEquipment();
+}
+
+void Party::putOnEquipment() {
     rules::setStats(*player, basePlayer_ + rules::equipmentBonus(basePlayer_, bouguItems_));
     player->nowHp = player->hp;
     player->nowBp = rules::real(player->bp);

@@ -52,7 +52,14 @@ public:
     rules::Perks perks;
 
 private:
+    /// Applies the armour and accessories: their stats and their perks.
     void setPlayerStatus();
+    /// Grants the characters' perks.
+    void setPlayerLevel();
+    /// Recomputes the stats for a new level.
+    void setPlayerLevelup();
+    /// Also fills HP and BP.
+    void putOnEquipment();
     void loadCarriedItems();
 
     rules::Roster roster_;

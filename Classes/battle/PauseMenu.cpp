@@ -13,20 +13,20 @@ void publishPaused(bool paused) {
 
 }  // namespace
 
-void PauseMenu::open() {
+void PauseMenu::pauseGame(ButtonSprite* btnResume, ButtonSprite* btnTettai) {
     publishPaused(true);
     canvas_.parent().pause();
     pausedTargets_ = engine::director().scheduler().pauseAllActions();
 
     panel_ = canvas_.veil(178, 30);
     const Canvas panel = canvas_.inside(panel_);
-    panel.add(btnResume_, {253, 307}, 0);
-    panel.add(btnTettai_, {253, 127}, 0);
+    panel.add(btnResume, {253, 307}, 0);
+    panel.add(btnTettai, {253, 127}, 0);
     setButtonsTouchable(*panel_, true);
     addForfeitWarning(panel, {535, 175});
 }
 
-void PauseMenu::close() {
+void PauseMenu::resumeGame() {
     setButtonsTouchable(*panel_, false);
     std::exchange(panel_, nullptr)->removeFromParent();
 

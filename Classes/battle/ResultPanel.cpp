@@ -16,7 +16,7 @@ namespace {
 using namespace engine::act;
 
 constexpr engine::Color ink{64, 16, 4};
-constexpr float ruledLines = 5;
+constexpr float fullSizeLines = 5;
 constexpr int maxLines = 8;
 constexpr float lineInterval = 0.5f;
 
@@ -38,16 +38,16 @@ std::string itemLine(const Item& item, int level) {
     return item.name + (item.kind == ItemKind::Item ? " × " + std::to_string(level) : "") + "\n";
 }
 
-/// More lines than the panel is ruled for are shrunk to fit.
+/// More lines than the panel has room for are shrunk to fit.
 void addItemLine(const Canvas& panel, int line, int lines, const Motimono& won) {
-    const float scale = ruledLines / std::max(rules::real(lines), ruledLines);
+    const float scale = fullSizeLines / std::max(rules::real(lines), fullSizeLines);
     const float middle = 229 - 42 * scale * (rules::real(line) + 0.5f);
     const float delay = lineInterval * rules::real(line + 1);
     // The text's second line is empty, so its words stand above its anchor.
     Text* text = write(panel, itemLine(*won.item, won.level), {70, middle - 20 * scale});
     text->setAnchorPoint(anchorLeft);
     unfold(text, delay, 0.2f, scale);
-    ExSprite* icon = panel.sprite(itemFrameName(won.item->kind, won.item->num), {34, middle}, 5, 2.4f);
+    ExSprite* icon = panel.sprite(itemFrameName(won.item->kind, won.item->num), {28, middle}, 5, 2.4f);
     icon->setAnchorPoint(anchorLeft);
     unfold(icon, delay, 0.2f, 1.5f * scale);
 }

@@ -48,7 +48,7 @@ void saveClear(Party& party, rules::Venue& venue, const Takings& takings) {
 }
 
 void checkFinalArea(Info& info) {
-    if (info.stage != 99 || !StageDao().findByWhere("STAGE >= 91 AND CLEAR_FLG == 0").empty()) return;
+    if (info.stage != finalStage || !StageDao().findByWhere("STAGE >= 91 AND CLEAR_FLG == 0").empty()) return;
     info.event15Flg = EventState::Seen;
     InfoDao().update(info);
 }

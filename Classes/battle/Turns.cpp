@@ -20,7 +20,7 @@ void MainScene::monAttackUpdate() {
 }
 
 void MainScene::announceMonWeapon(const Item& weapon, bool leaveRoomForSkill) {
-    monPlates.show(weapon.name + "  " + std::to_string(weapon.bp) + " BP", leaveRoomForSkill ? 351 : 300);
+    eNameBacks.show(weapon.name + "  " + std::to_string(weapon.bp) + " BP", leaveRoomForSkill ? PlateRow::AboveSkill : PlateRow::Monster);
 }
 
 void MainScene::otomoUpdate() {

@@ -121,7 +121,10 @@ void Tutorial::close() {
 void Tutorial::setFrozen(bool frozen) {
     engine::Scheduler& scheduler = engine::director().scheduler();
     scheduler.resumeActions(std::exchange(pausedTargets_, {}));
+    canvas_.parent().resumeActions();
     if (frozen) pausedTargets_ = scheduler.pauseAllActions();
+    // The scene must not keep itself alive, or it would outlast a game that ends during the lesson.
+    std::erase_if(pausedTargets_, [this](const engine::Node* node) { return node == &canvas_.parent(); });
     BaseData::shared()->battlePaused = frozen_ = frozen;
 }
 

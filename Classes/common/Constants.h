@@ -4,6 +4,10 @@
 
 #include "Classes/common/Enums.h"
 
+/// A stage's tens are its area.
+inline constexpr int firstStage = 11;
+inline constexpr int finalStage = 99;
+
 inline constexpr int characterCount = toInt(CharacterId::Chloe);
 
 /// An item's sprite frame is its kind's prefix followed by its number.

@@ -2,9 +2,13 @@
 
 #include <optional>
 
+#include "Classes/common/Constants.h"
 #include "Classes/data/Records.h"
 
 namespace rules {
+
+constexpr int firstWitchStage = 54;
+constexpr int secondWitchStage = 75;
 
 /// Where a battle is fought: on a stage at some rank, or in an arena or story battle.
 struct Venue {
@@ -22,8 +26,8 @@ struct Venue {
     /// Stages 91 to 99, where former bosses come back as rare ordinary encounters.
     bool isFinalArea() const { return number() > 90; }
     /// The witch waits at the end of these two stages, with a familiar of her own.
-    bool isWitchStage() const { return number() == 54 || number() == 75; }
-    bool isTutorial() const { return number() == 11 && stage.rank == StageRank::Rank1 && !isCleared(); }
+    bool isWitchStage() const { return number() == firstWitchStage || number() == secondWitchStage; }
+    bool isTutorial() const { return number() == firstStage && stage.rank == StageRank::Rank1 && !isCleared(); }
 };
 
 }  // namespace rules

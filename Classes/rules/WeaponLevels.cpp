@@ -61,7 +61,7 @@ Item withLevelBonuses(const Item& row, int level) {
     return hasWeaponLevel(row.kind) ? levelled(row, level) : row;
 }
 
-Item heroWeapon(const Item& row, int level, const Perks& perks, int maxBp) {
+Item getItem(const Item& row, int level, const Perks& perks, int maxBp) {
     Item weapon = isThrowingWeapon(row.kind) ? levelled(row, level) : row;
     if (row.kind == ItemKind::Mahou) weapon.kougeki += 10 * (level - 1);
     if (hasWeaponLevel(row.kind)) {
@@ -72,7 +72,7 @@ Item heroWeapon(const Item& row, int level, const Perks& perks, int maxBp) {
     return weapon;
 }
 
-Item monsterWeapon(const Item& row, StageRank rank, int maxBp) {
+Item getMonItem(const Item& row, StageRank rank, int maxBp) {
     Item weapon = levelled(row, monsterWeaponLevel(rank));
     if (row.kind == ItemKind::Mahou) weapon.bp = row.bp;
     if (row.zokusei == Zokusei::Magic) priceMagic(weapon, weapon.bp, maxBp);

@@ -17,10 +17,10 @@ bool hasWeaponLevel(ItemKind kind);
 Item withLevelBonuses(const Item& row, int level);
 
 /// The weapon as the hero throws it. Magic costs a share of `maxBp`, and that cost is also its durability.
-Item heroWeapon(const Item& row, int level, const Perks& perks, int maxBp);
+Item getItem(const Item& row, int level, const Perks& perks, int maxBp);
 
 /// The weapon as a monster with `maxBp` throws it on a stage of the given rank.
-Item monsterWeapon(const Item& row, StageRank rank, int maxBp);
+Item getMonItem(const Item& row, StageRank rank, int maxBp);
 
 /// How many throws take a weapon from `level` to the next.
 int usesToNextLevel(ItemKind kind, int level);

@@ -18,7 +18,6 @@ using engine::Vec2;
 
 namespace {
 
-constexpr int firstStage = 11;
 constexpr int promptTag = 19;
 constexpr int restingTile = 19;
 constexpr float slideSeconds = 3;

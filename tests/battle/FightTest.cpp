@@ -1,4 +1,6 @@
+#include "engine/base/Log.h"
 #include "tests/battle/BattleTest.h"
+#include "tests/support/PlatformFakes.h"
 
 namespace {
 
@@ -31,6 +33,34 @@ TEST_F(Fight, TheThrowThatUnlocksASkillFiresIt) {
     EXPECT_TRUE(shows("Double-Throw"));
     wait(1.3);
     EXPECT_EQ(monsterHp(), "HP 1090 / 1100") << "two hits of attack 5, at equal power and defence";
+}
+
+TEST_F(Fight, IsHeardOnTheAlternativeAudioPathAndShownAtLowIntensity) {
+    FakeHost host;
+    host.android7 = "true";
+    sql("UPDATE INFO SET LOW_FLG = 1");
+    sql("UPDATE MOTIMONO SET LEVEL = 5 WHERE ID = 1");
+    begin();
+    ASSERT_TRUE(state().android7Audio);
+    tapButton(BattleTag::Buki1);
+    wait(0.3);
+    EXPECT_EQ(game().audio().effects(), (std::vector<std::string>{"sound/waza.mp3", "sound/swing1.mp3"}));
+    EXPECT_FALSE(look().sprite("kumo1.png"));
+    EXPECT_TRUE(engine::takeMissing().empty());
+
+    game().background();
+    game().foreground();
+    EXPECT_EQ(look().music, "music/1.mp3");
+    leave();
+    EXPECT_FALSE(game().audio().isLoaded("sound/waza.mp3"));
+}
+
+TEST_F(Fight, ANamePlateGivesWayToTheNext) {
+    sql("UPDATE MON SET BUKI1_ITEM_ID = 21");
+    sql("UPDATE ITEM SET KOUGEKI = 0, BP = 0, GEJI_SPEED = 999 WHERE ID = 21");
+    begin();
+    wait(2.5);
+    EXPECT_EQ(std::ranges::count(look().texts, "Wooden Arrow  0 BP", &Look::Text::text), 1);
 }
 
 TEST_F(Fight, AWeaponWaitsForItsChargeAndItsCost) {

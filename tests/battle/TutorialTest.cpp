@@ -1,3 +1,4 @@
+#include "Classes/battle/MainScene.h"
 #include "tests/battle/BattleTest.h"
 
 namespace {
@@ -62,6 +63,15 @@ TEST_F(Tutorial, ALessonWaitsForTheOneBeforeAndNoFightResumesWithoutAMonster) {
     EXPECT_FALSE(offers(BattleTag::Buki1));
     EXPECT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }, 5));
     EXPECT_FALSE(monsterHp().empty());
+}
+
+TEST_F(Tutorial, QuittingDuringALessonThatFreezesTheBattleFreesIt) {
+    sql("UPDATE MOTIMONO SET EXP = 5 WHERE ID = 2");
+    reachThirdStep();
+    pressWhenReady(BattleTag::Buki2);
+    ASSERT_TRUE(waitUntil([this] { return shows("they will level up."); }, 2));
+    relaunch();
+    EXPECT_EQ(MainScene::sharedScene(), nullptr);
 }
 
 TEST_F(Tutorial, AShotThatArrivesDuringALessonDoesNotLinger) {

@@ -80,17 +80,17 @@ TEST(WeaponLevels, ImproveDurabilityCostAndAttackInTurn) {
         EXPECT_EQ(std::tuple(item.taikyu, item.bp, item.kougeki), byLevel[level - 1]) << "level " << level;
     }
     EXPECT_EQ(withLevelBonuses({.kind = ItemKind::Item, .kougeki = 20}, 9).kougeki, 20);
-    EXPECT_EQ(monsterWeapon(row, StageRank::Rank3, 99).kougeki, 13);
+    EXPECT_EQ(getMonItem(row, StageRank::Rank3, 99).kougeki, 13);
 }
 
 TEST(WeaponLevels, CostPerksReachWeaponsButNotMagic) {
     const Perks perks{.bpCostCut = 10, .powerDoubleFlg = true};
-    EXPECT_EQ(heroWeapon({.kind = ItemKind::Ono, .bp = 7}, 1, perks, 173).bp, 14);
+    EXPECT_EQ(getItem({.kind = ItemKind::Ono, .bp = 7}, 1, perks, 173).bp, 14);
 
     const Item spell{.kind = ItemKind::Mahou, .kougeki = 100, .bp = 20, .zokusei = Zokusei::Magic};
-    const Item magic = heroWeapon(spell, 4, perks, 173);
+    const Item magic = getItem(spell, 4, perks, 173);
     EXPECT_EQ(std::tuple(magic.bp, magic.taikyu, magic.kougeki), std::tuple(35, 35, 130));
-    EXPECT_EQ(monsterWeapon(spell, StageRank::Rank4, 173).taikyu, 35);
+    EXPECT_EQ(getMonItem(spell, StageRank::Rank4, 173).taikyu, 35);
 }
 
 TEST(WeaponLevels, HeavierKindsNeedFewerUses) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/common/Constants.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/dialogs/ModalBoxes.h"
 #include "Classes/home/timers/NetworkClock.h"
@@ -11,7 +12,6 @@ namespace {
 
 /// The buddies whose bonds raise the stamina maximum.
 constexpr char bondedBuddies[] = "ITEM_ID >= 301 AND ITEM_ID <= 318";
-constexpr int firstStage = stageNumber(1, 1);
 
 }  // namespace
 

@@ -101,9 +101,10 @@ void Navigator::buy(Shop shop, const ListViewItem& ware) {
     openTab(Tab::Town);
     pressUntil(static_cast<HomeTag>(shop), isInside);
     hands_.rest();
-    const Info before = info();
+    const auto purse = [] { return std::pair(info().gold, info().juel); };
+    const auto before = purse();
     choose(ware);
-    if (info().gold == before.gold && info().juel == before.juel) hands_.giveUp("buy " + ware.name);
+    if (purse() == before) hands_.giveUp("buy " + ware.name);
     hands_.press(HomeTag::BtnCancel);
     settle();
     hands_.rest();

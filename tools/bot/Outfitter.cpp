@@ -20,7 +20,7 @@ bool isWorn(const ListViewItem& row) {
 /// What is worn comes first, so that nothing is swapped for its like.
 gear::Rows belongings() {
     gear::Rows rows = ownedRows(home());
-    std::ranges::stable_partition(rows, isWorn);
+    std::stable_partition(rows.begin(), rows.end(), isWorn);
     return rows;
 }
 

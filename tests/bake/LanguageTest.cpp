@@ -98,6 +98,9 @@ TEST(Language, ComposesParts) {
         {"picture a 4 1 bleed: repeat 2 2 0: red{i}~ l 0 0", "0.1."},
         {"picture a_2_2 1 1 bleed\n table tile c\n  red1\n  blue1\n  red4\n c l 0 0", "1b/41"},
         {"picture a 2 1 bleed: px 0 0 red 12\npicture b 3 1 bleed: place a @1,0 red=blue", ".bc"},
+        {"picture a_2 1 1 bleed: red{tile} l 0 0\n"
+         "picture b 4 1 bleed\n place a_2\n place a_2 @1,0 tile=1\n place a_2 @2,0 tile=1 red=blue\n place a_2 @3,0",
+         "01b0"},
         {"picture a 4 1 bleed: scatter 9 r 1 0 2 1 gap=1: red2~ l 0 0", ".22."},
     });
 }

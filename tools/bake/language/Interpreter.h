@@ -4,23 +4,17 @@
 
 #include "tools/bake/language/Library.h"
 #include "tools/bake/language/Model.h"
+#include "tools/bake/language/PlacedTiles.h"
 #include "tools/bake/language/Runner.h"
-#include "tools/bake/paint/Lettering.h"
 
 namespace bake {
-
-/// One tile of a picture, drawn.
-struct Tile {
-    Cells cells;
-    std::vector<Label> labels;
-    Box reach;  ///< Larger than the cells when something was cut off.
-};
 
 /// Runs the source of one tile. Its members are spread over Interpreter.cpp (structure) and Painting.cpp (marks).
 class Interpreter : private Runner {
 public:
-    /// Adds each file that the tile takes a definition from to `files`.
-    Interpreter(const Library& library, const Picture& picture, std::set<std::string>& files);
+    /// Adds each file that the tile takes a definition from to `files`. Without `placed`, a picture is drawn anew
+    /// each time that it is placed.
+    Interpreter(const Library& library, const Picture& picture, std::set<std::string>& files, PlacedTiles* placed);
 
     Tile draw(int tile);
 
@@ -38,7 +32,7 @@ private:
     struct Context {
         Transform transform;
         int light = 1;
-        std::map<const Ramp*, const Ramp*> recolours;
+        Recolours recolours;
         Drawing* drawing = nullptr;
         Model* model = nullptr;
         Stance stance;
@@ -89,6 +83,7 @@ private:
     void stampPixels(const Statement& statement, const Bindings& settings);
     Cells readPixels(const Statement& statement, std::size_t rampsAt, const Bindings& letters);
     void placePicture(const Statement& statement, const Bindings& settings);
+    PlacedTiles::Drawn drawPlaced(const Picture& picture, int tile) const;
     void addLabel(const Statement& statement, const Bindings& settings);
     Wording wordingOf(const std::string& text, const Bindings& settings);
     /// In a model, `depth` gets the depth of the first shape.
@@ -112,6 +107,7 @@ private:
     const Library& library_;
     const Picture& picture_;
     std::set<std::string>& files_;
+    PlacedTiles* placed_;
     Context context_;
     std::vector<Label> labels_;
 };

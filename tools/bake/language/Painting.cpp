@@ -190,10 +190,10 @@ void Interpreter::placePicture(const Statement& statement, const Bindings& setti
     if (!picture) throw std::runtime_error("there is no picture '" + name + "'");
     if (statement.arguments.size() > 1) throw std::runtime_error("a picture is placed with @x,y");
 
-    Interpreter inner(library_, *picture, files_);
-    inner.context_.recolours = context_.recolours;
-    inner.context_.depth = context_.depth;
-    Tile tile = inner.draw(static_cast<int>(cycle(settings.integer("tile", 0), picture->tileCount())));
+    const int number = static_cast<int>(cycle(settings.integer("tile", 0), picture->tileCount()));
+    const auto drawAnew = [&] { return drawPlaced(*picture, number); };
+    auto [tile, files] = placed_ ? placed_->get({picture, number, context_.recolours}, drawAnew) : drawAnew();
+    files_.merge(files);
     // The picture brings its own outline.
     tile.cells.box().forEach([&](int x, int y) { tile.cells.at(x, y).outlined = false; });
     context_.drawing->emplace_back(Stamp{std::move(tile.cells), context_.transform, hostOf(statement)});
@@ -201,6 +201,15 @@ void Interpreter::placePicture(const Statement& statement, const Bindings& setti
         label.anchor = context_.transform(label.anchor);
         labels_.push_back(std::move(label));
     }
+}
+
+PlacedTiles::Drawn Interpreter::drawPlaced(const Picture& picture, int tile) const {
+    std::set<std::string> files;
+    // What it places in turn is not shared, or pictures that place each other would wait for ever.
+    Interpreter inner(library_, picture, files, nullptr);
+    inner.context_.recolours = context_.recolours;
+    inner.context_.depth = context_.depth;
+    return {inner.draw(tile), std::move(files)};
 }
 
 void Interpreter::addLabel(const Statement& statement, const Bindings& settings) {

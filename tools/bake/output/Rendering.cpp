@@ -38,11 +38,11 @@ Bitmap finish(const Picture& picture, const Tile& tile, int scale) {
     return texels;
 }
 
-Rendering renderOne(const Library& library, const Picture& picture, Report& report) {
+Rendering renderOne(const Library& library, const Picture& picture, PlacedTiles& placed, Report& report) {
     Rendering rendering;
     std::vector<Tile> tiles;
     for (int i = 0; i < picture.tileCount(); ++i)
-        tiles.push_back(Interpreter(library, picture, rendering.files).draw(i));
+        tiles.push_back(Interpreter(library, picture, rendering.files, &placed).draw(i));
     reportClipping(picture, tiles, report);
     const bool lettered =
         std::any_of(tiles.begin(), tiles.end(), [](const Tile& tile) { return !tile.labels.empty(); });
@@ -59,9 +59,10 @@ Renderings render(const Library& library, const std::vector<const Picture*>& pic
     for (const Picture* picture : pictures) {
         if (renderings.try_emplace(picture).second) distinct.push_back(picture);
     }
+    PlacedTiles placed;
     forEachInParallel(distinct, report, [&](const Picture* picture, Report& own) {
         try {
-            renderings.at(picture) = renderOne(library, *picture, own);
+            renderings.at(picture) = renderOne(library, *picture, placed, own);
         } catch (const std::runtime_error& error) {
             own.errors.insert(error.what() + (" (drawing " + picture->name + ", " + picture->at.text() + ")"));
         }

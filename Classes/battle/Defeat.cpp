@@ -127,12 +127,11 @@ void MainScene::throwCoins(int count, const std::string& frame, float scale, Spa
                            const RewardCounter& counter) {
     constexpr float sparkleDelay = 0.7f;
     const ExSprite& figure = *monster.sprite();
-    const float cliffTop = scenery.cliff()->getHeight();
     const engine::Ease pull = kind == Sparkle::Exp ? ease::sineIn() : ease::in(2);
     std::vector<ExSprite*> coins;
     for (int i = 0; i < count; ++i) {
         ExSprite* coin = coins.emplace_back(canvas.sprite(frame, {}, 10, scale));
-        coin->setPosition(figure.getX() - coin->getWidth() / 2, cliffTop - 32);
+        coin->setPosition(figure.getX() - coin->getWidth() / 2, groundY + 2);
         coin->setOpacity(204);
         const Vec2 hop{(randomHundredths() - 0.5f) * figure.getWidth(), 8};
         // It stays, unseen, for as long as it may be carrying the sparkle.

@@ -52,6 +52,12 @@ bool Party::gainExp(int exp) {
     return true;
 }
 
+void Party::forfeitExp() {
+    info->level = standingAtStart_.level;
+    info->exp = standingAtStart_.points;
+    basePlayer_ = rules::statsAtLevel(*chara, info->level, roster_);
+}
+
 void Party::takeOffEquipment() const {
     rules::setStats(*player, basePlayer_);
 }

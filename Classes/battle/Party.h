@@ -31,6 +31,8 @@ public:
 
     /// Adds experience. True after a level-up, which raises the stats and refills HP and BP.
     bool gainExp(int exp);
+    /// Takes back all the experience of this battle.
+    void forfeitExp();
 
     /// Leaves the shared character record as the other scenes expect it.
     void takeOffEquipment() const;
@@ -67,6 +69,7 @@ private:
     std::vector<std::shared_ptr<Exp>> expList_;
     /// The hero's stats without equipment.
     rules::Stats basePlayer_;
+    rules::Standing standingAtStart_{info->level, info->exp};
 };
 
 }  // namespace battle

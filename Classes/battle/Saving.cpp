@@ -61,22 +61,7 @@ void discard(Soubi& soubi, int motimonoId) {
     SoubiDao().update(soubi);
 }
 
-}  // namespace
-
-void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared) {
-    const Transaction transaction;
-    if (venue.isOrdinary()) {
-        party.info->gold += takings.gold;
-        party.info->juel += takings.juel;
-        if (cleared) saveClear(party, venue, takings);
-        InfoDao().update(*party.info);
-    }
-    saveCarriedItems(party);
-    checkFinalArea(*party.info);
-}
-
-void saveCarriedItems(Party& party) {
-    const Transaction transaction;
+void storeCarriedItems(Party& party) {
     for (const auto& owned : party.bukiMotimonos) {
         if (owned->level > 0) {
             MotimonoDao().update(*owned);
@@ -84,6 +69,26 @@ void saveCarriedItems(Party& party) {
             discard(*party.soubi, owned->id);
         }
     }
+}
+
+}  // namespace
+
+void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared) {
+    const bool saved = saveWhole([&] {
+        if (venue.isOrdinary()) {
+            party.info->gold += takings.gold;
+            party.info->juel += takings.juel;
+            if (cleared) saveClear(party, venue, takings);
+            InfoDao().update(*party.info);
+        }
+        storeCarriedItems(party);
+        checkFinalArea(*party.info);
+    });
+    if (!saved) party.forfeitExp();
+}
+
+void saveCarriedItems(Party& party) {
+    saveWhole([&] { storeCarriedItems(party); });
 }
 
 }  // namespace battle

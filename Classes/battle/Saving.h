@@ -18,7 +18,7 @@ struct Takings {
     std::vector<Motimono> wonMotimonos;
 };
 
-// Each of these is one transaction.
+// Each of these is saved whole, or else leaves no trace in the shared records.
 
 /// Stores what a retreat or a cleared stage leaves the player with.
 void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared);

@@ -115,10 +115,10 @@ void Database::enterTransaction() {
 
 bool Database::leaveTransaction(bool keep) {
     if (!keep) transactionFailed_ = true;
+    // The commit is the transaction's last write, and can fail like any other.
+    if (transactionDepth_ == 1) write("commit transaction");
     if (--transactionDepth_ > 0) return !transactionFailed_;
-    write("commit transaction");
     const bool failed = std::exchange(transactionFailed_, false);
-    const bool uncommitted = sqlite3_get_autocommit(handle_.get()) == 0;
-    if (uncommitted) write("rollback transaction");
-    return !failed && !uncommitted;
+    if (sqlite3_get_autocommit(handle_.get()) == 0) write("rollback transaction");
+    return !failed;
 }

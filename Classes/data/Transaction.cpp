@@ -17,3 +17,19 @@ Transaction::~Transaction() {
 bool Transaction::commit() {
     return std::exchange(db_, nullptr)->leaveTransaction(true);
 }
+
+bool saveWhole(const std::function<void()>& change) {
+    BaseData& state = *BaseData::shared();
+    const Info info = *state.currentInfo;
+    const Soubi soubi = *state.currentSoubi;
+    const int selectedStage = state.selectedStage;
+
+    Transaction transaction;
+    change();
+    if (transaction.commit()) return true;
+
+    *state.currentInfo = info;
+    *state.currentSoubi = soubi;
+    state.selectedStage = selectedStage;
+    return false;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class Database;
@@ -11,7 +12,7 @@ class Database;
 ///     motimonoDao.insert(bought);
 ///
 /// It commits when it goes out of scope, unless a write failed or an exception is on its way out. One made inside
-/// another joins the outer one. Records in memory are never rolled back.
+/// another joins the outer one. It does not roll back records in memory: `saveWhole` does.
 class Transaction {
 public:
     Transaction();
@@ -27,3 +28,7 @@ private:
     std::shared_ptr<Database> db_;
     int exceptionsAtStart_;
 };
+
+/// Runs `change` as one transaction. If that is not saved, it puts the shared progress and equipment records and the
+/// selected stage back as they were, lest a later save store half of the change, and returns false.
+bool saveWhole(const std::function<void()>& change);

@@ -200,13 +200,10 @@ void MenuScene::showPage(Tab tab) {
 }
 
 bool MenuScene::transact(const std::function<void()>& change) {
-    const Info before = *info;
-    Transaction transaction;
-    change();
-    infoDao.update(*info);
-    const bool saved = transaction.commit();
-    if (!saved) *info = before;
-    return saved;
+    return saveWhole([&] {
+        change();
+        infoDao.update(*info);
+    });
 }
 
 void MenuScene::giveItem(Item& item, int level) {

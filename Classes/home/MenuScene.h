@@ -77,8 +77,7 @@ public:
 
     // For the pages and the story.
 
-    /// Saves what `change` writes together with the progress record, or neither. In that case it puts the record back
-    /// as it was, lest a later save store half of the change, and returns false.
+    /// Saves what `change` writes together with the progress record, or neither, as `saveWhole` does.
     [[nodiscard]] bool transact(const std::function<void()>& change);
     /// Stores a new owned copy of `item`, and enters the item in the catalogue.
     void giveItem(Item& item, int level = 1);

@@ -47,6 +47,13 @@ configure() {
     [[ -f $directory/build.ninja ]] || cmake -S . -B "$directory" -G Ninja "$@"
 }
 
+# Sets up build-sanitize, for AddressSanitizer and UBSan. It borrows the assets of build, which are the same in any.
+configure_sanitized() {
+    configure build-sanitize -DVANDREL_SANITIZE=ON -DVANDREL_BAKE=OFF -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1"
+    ln -sfn ../build/assets build-sanitize/assets
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+}
+
 # build DIRECTORY [TARGET...]
 build() {
     local directory=$1

@@ -42,6 +42,11 @@ public:
     void press(Tag tag, std::optional<int> tag2 = {}) {
         if (!tryPress(tag, tag2)) giveUp("press button " + std::to_string(static_cast<int>(tag)));
     }
+    /// Taps the first of these buttons that is there, or else the sky.
+    template <class... Tags>
+    void pressFirstOf(Tags... tags) {
+        if (!(tryPress(tags) || ...)) tapSky();
+    }
     /// Of several buttons with one tag, taps the one at `index`.
     void pressNth(HomeTag tag, int index);
 

@@ -26,7 +26,7 @@ void Navigator::settle() {
 void Navigator::readOn() {
     if (isIn(SceneId::Battle)) return duels_.push_back(fight(hands_));
     if (home().pendingEventId != EventId::None) eventsSeen_.insert(home().pendingEventId);
-    if (!hands_.tryPress(HomeTag::BtnClose) && !hands_.tryPress(HomeTag::BtnReviewClose)) hands_.tapSky();
+    hands_.pressFirstOf(HomeTag::BtnClose, HomeTag::BtnReviewClose);
 }
 
 void Navigator::pressUntil(HomeTag tag, const std::function<bool()>& done) {

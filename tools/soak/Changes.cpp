@@ -1,0 +1,106 @@
+#include "tools/soak/Changes.h"
+
+#include <stdexcept>
+
+#include "Classes/battle/WeaponButton.h"
+#include "engine/base/Log.h"
+#include "tools/bot/Hands.h"
+#include "tools/soak/StartingSave.h"
+#include "tools/soak/WayHome.h"
+
+namespace soak {
+namespace {
+
+using bot::Hands;
+using bot::isIn;
+
+constexpr int patience = Hands::beatsIn(300);
+
+void waitFor(Hands& hands, SceneId scene) {
+    hands.repeat(
+        "reach the next scene", patience, [scene] { return isIn(scene); }, [&] { hands.rest(); });
+}
+
+/// The hero's knife fells anything, the road is short and has a new weapon on it, and the one potion is the last of its
+/// stack.
+void startAtHome(Driver& game) {
+    game.sql("UPDATE INFO SET STAGE = 12, EVENT1_FLG = 2, GOLD = 1000, LEVEL = 3");
+    game.sql("UPDATE ITEM SET KOUGEKI = 99999, TAIKYU = 9999, BP = 0, GEJI_SPEED = 300 WHERE ID = 1");
+    game.sql("UPDATE MOTIMONO SET LEVEL = 1 WHERE ITEM_ID = 171");
+    game.sql("UPDATE STAGE SET KYORI = 2 WHERE STAGE = 12");
+    game.sql("UPDATE MON SET ITEM_ID = 21, ITEM_ID2 = 21, ITEM_ENCOUNT = 99, ITEM_ENCOUNT2 = 99 WHERE STAGE = 12");
+    markHelpAsSeen(game);
+    game.start();
+    goHome(game);
+}
+
+void startFirstTime(Driver& game) {
+    try {
+        game.start();
+    } catch (const std::runtime_error& refusal) {
+        engine::log("%s", refusal.what());  // as the game tells a player whose disk fails
+    }
+}
+
+void chooseWare(Driver& game) {
+    startAtHome(game);
+    Hands hands(game);
+    hands.press(Tab::Town);
+    hands.press(HomeTag::BtnShoten1);
+    game.wait(1);
+    hands.tapRow("Wooden Arrow");
+}
+
+void pay(Driver& game) {
+    Hands(game).press(HomeTag::BtnOk);
+}
+
+void enterArena(Driver& game) {
+    startAtHome(game);
+    Hands hands(game);
+    hands.press(Tab::Arena);
+    hands.press(HomeTag::BtnTogijo);
+    waitFor(hands, SceneId::Battle);
+}
+
+void fightOutArena(Driver& game) {
+    Hands hands(game);
+    hands.repeat(
+        "end the run", patience, [] { return isIn(SceneId::Home); }, [&] { hands.pressFirstOf(BattleTag::Buki1); });
+}
+
+void winStage(Driver& game) {
+    startAtHome(game);
+    Hands hands(game);
+    hands.press(HomeTag::StageIcon, 2);
+    game.wait(1);
+    hands.press(HomeTag::BtnLevel1);
+    waitFor(hands, SceneId::Battle);
+    hands.repeat(
+        "reach the results", patience, [&] { return hands.sees(BattleTag::BtnTettai); },
+        [&] { hands.pressFirstOf(BattleTag::Buki3, BattleTag::Buki1); });
+}
+
+void returnHome(Driver& game) {
+    Hands hands(game);
+    hands.press(BattleTag::BtnTettai);
+    waitFor(hands, SceneId::Home);
+}
+
+constexpr Change changes[] = {
+    {"start", [](Driver&) {}, startFirstTime},
+    {"trade", chooseWare, pay},
+    {"arena", enterArena, fightOutArena},
+    {"battle", winStage, returnHome},
+};
+
+}  // namespace
+
+const Change& changeNamed(const std::string& name) {
+    for (const Change& change : changes) {
+        if (change.name == name) return change;
+    }
+    throw std::runtime_error("no change is called " + name);
+}
+
+}  // namespace soak

@@ -1,0 +1,77 @@
+// A program's own definition of a C library function takes the library's place, in the game's shared library too.
+// So the game and its SQLite run here exactly as they are built, with no hook for testing.
+
+#include "tools/soak/FaultyDisk.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace soak {
+namespace {
+
+FaultyDisk* current = nullptr;
+
+template <auto& function, class... Arguments>
+auto callOriginal(const char* name, Arguments... arguments) {
+    static const auto original = reinterpret_cast<decltype(&function)>(dlsym(RTLD_NEXT, name));
+    return original(arguments...);
+}
+
+template <auto& function, class... Arguments>
+auto callUnlessFaulty(const char* name, Arguments... arguments) -> decltype(function(arguments...)) {
+    if (!current || current->admitWrite()) return callOriginal<function>(name, arguments...);
+    errno = EIO;
+    return -1;
+}
+
+}  // namespace
+
+FaultyDisk::FaultyDisk(DiskFault fault, int faultyWrite) : fault_(fault), faultyWrite_(faultyWrite) {
+    current = this;
+}
+
+FaultyDisk::~FaultyDisk() {
+    current = nullptr;
+}
+
+bool FaultyDisk::admitWrite() {
+    const int number = writes_++;
+    if (fault_ == DiskFault::None || number < faultyWrite_) return true;
+    if (fault_ == DiskFault::Kill) std::raise(SIGKILL);
+    return fault_ == DiskFault::OneFailure && number > faultyWrite_;
+}
+
+}  // namespace soak
+
+using soak::callUnlessFaulty;
+
+extern "C" {
+
+ssize_t write(int file, const void* bytes, size_t count) {
+    return callUnlessFaulty<write>("write", file, bytes, count);
+}
+
+ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
+    return callUnlessFaulty<pwrite64>("pwrite64", file, bytes, count, offset);
+}
+
+int fsync(int file) {
+    return callUnlessFaulty<fsync>("fsync", file);
+}
+
+int ftruncate64(int file, off64_t length) noexcept {
+    return callUnlessFaulty<ftruncate64>("ftruncate64", file, length);
+}
+
+int rename(const char* from, const char* to) noexcept {
+    return callUnlessFaulty<rename>("rename", from, to);
+}
+
+int unlink(const char* path) noexcept {
+    return callUnlessFaulty<unlink>("unlink", path);
+}
+}

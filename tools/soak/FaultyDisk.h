@@ -1,0 +1,31 @@
+#pragma once
+
+namespace soak {
+
+enum class DiskFault {
+    None,
+    Kill,        ///< the process dies in place of the write
+    OneFailure,  ///< that write fails
+    Breakdown,   ///< that write and all after it fail
+};
+
+/// While it lives, it counts this process's writes, syncs, truncations, renamings and deletions, and has the fault
+/// strike at the one of that number, counted from 0.
+class FaultyDisk {
+public:
+    FaultyDisk(DiskFault fault, int faultyWrite);
+    ~FaultyDisk();
+    FaultyDisk(const FaultyDisk&) = delete;
+    FaultyDisk& operator=(const FaultyDisk&) = delete;
+
+    /// Counts a write, and says whether it gets through.
+    bool admitWrite();
+    int writes() const { return writes_; }
+
+private:
+    DiskFault fault_;
+    int faultyWrite_;
+    int writes_ = 0;
+};
+
+}  // namespace soak

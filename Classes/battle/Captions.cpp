@@ -98,7 +98,7 @@ void NamePlates::clearRow(PlateRow row, float seconds, float rise) {
 
 void showSpeech(const Canvas& canvas, const ExSprite& speaker, const Speech& speech, float seconds) {
     // The great bosses stand so tall that the balloon has to step aside from their faces.
-    constexpr float tallestBelowBalloon = 60;
+    constexpr float tallestBelowBalloon = 48;
     const Vec2 corner = speaker.getHeight() > tallestBelowBalloon ? Vec2{230, 225} : Vec2{100, 200};
     ExSprite* balloon = canvas.sprite("hukidashi", corner, 20, 1.2f);
     Text* text = canvas.text("", corner + Vec2{balloon->getWidth() / 2 + 28, 119}, 21, 25, FontType::RobotoSlab);

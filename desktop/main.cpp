@@ -23,7 +23,7 @@ constexpr int exitBadUsage = 2;
 
 fs::path findAssets() {
     fs::path assets = engine::files::bundledAssets();
-    if (!fs::is_directory(assets / "fonts")) {
+    if (!fs::is_directory(assets / "fonts") || !fs::is_directory(assets / "sheets")) {
         throw std::runtime_error("the game's assets are not in " + assets.string() +
                                  ": run scripts/play to build them");
     }

@@ -138,7 +138,7 @@ RecordList<Item> wornItems(const Soubi& soubi) {
     RecordList<Item> worn;
     for (int slot = 0; slot < Soubi::slotCount; ++slot) {
         const auto owned = MotimonoDao().findById(soubi.bougu(slot));
-        if (owned->id != 0) worn.push_back(ItemDao().findById(owned->itemId));
+        if (owned && owned->id != 0) worn.push_back(ItemDao().findById(owned->itemId));
     }
     return worn;
 }

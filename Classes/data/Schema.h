@@ -66,7 +66,7 @@ template <>
 const Table<Juel>& tableOf();
 
 struct TableDefinition {
-    std::string name;
+    std::string tableName;
     std::string createSql;
 };
 

@@ -93,7 +93,7 @@ bool VandrelDB::hasProgress() {
 void VandrelDB::seed() {
     execSQL("begin transaction");
     const std::vector<TableDefinition> tables = tableDefinitions();
-    for (const TableDefinition& table : tables) execSQL("DROP TABLE IF EXISTS " + table.name);
+    for (const TableDefinition& table : tables) execSQL("DROP TABLE IF EXISTS " + table.tableName);
     for (const TableDefinition& table : tables) execSQL(table.createSql);
     for (const std::string& sql : contentOfVersion(firstVersion)) execSQL(sql);
     onUpgrade(firstVersion);

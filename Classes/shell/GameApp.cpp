@@ -8,6 +8,7 @@
 #include "Classes/common/Screen.h"
 #include "Classes/data/BaseData.h"
 #include "Classes/data/Daos.h"
+#include "Classes/data/Transaction.h"
 #include "Classes/data/VandrelDB.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/shell/InitialScene.h"
@@ -28,10 +29,16 @@ Town townOf(const Info& info) {
     return info.stage > lastStageOfFirstTown ? Town::Town2 : Town::Town1;
 }
 
-template <class Record>
-std::shared_ptr<Record> required(std::shared_ptr<Record> record) {
-    if (!record) throw SaveError("the save lacks a table that the game needs");
-    return record;
+/// A read that fails gives a record of zeros, which the first write would put in place of the progress.
+void loadRecords(BaseData& state) {
+    // Holds the lock that the first read takes, so that no other program can shut the later ones out.
+    const Transaction transaction;
+    state.currentInfo = InfoDao().findAll();
+    state.currentSoubi = SoubiDao().findAll();
+    if (state.currentInfo) state.currentPlayer = PlayerDao().findById(state.currentInfo->playerId);
+    if (!state.currentSoubi || !state.currentPlayer || state.currentPlayer->id == CharacterId{}) {
+        throw SaveError("Cannot read the progress from the saved game, which is left as it is.");
+    }
 }
 
 /// Coming back from another application is all that the game learns of a share, so it counts as done.
@@ -48,9 +55,7 @@ void initGameData() {
     ensureUUID();
     VandrelDB().onCreate();
 
-    state.currentSoubi = required(SoubiDao().findAll());
-    state.currentInfo = required(InfoDao().findAll());
-    state.currentPlayer = required(PlayerDao().findById(state.currentInfo->playerId));
+    loadRecords(state);
     state.selectedStage = state.currentInfo->stage;
     state.togijoBattle = false;
     state.setTown(townOf(*state.currentInfo));
@@ -97,9 +102,9 @@ void GameApp::didEnterBackground() {
 void GameApp::willEnterForeground() {
     BaseData& state = *BaseData::shared();
     engine::director().startFrameLoop();
-    resourceUtil_.rewindMusic();
+    resourceUtil.rewindMusic();
     // The game is paused only under a rewarded video, whose end brings the music back.
-    if (engine::director().isPaused()) resourceUtil_.pauseMusic();
+    if (engine::director().isPaused()) resourceUtil.pauseMusic();
     if (state.sceneId != SceneId::Home) return;
 
     // Resetting the clock also brings the stamina up to date.

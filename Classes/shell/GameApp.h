@@ -18,5 +18,5 @@ public:
     void willEnterForeground() override;
 
 private:
-    ResourceUtil resourceUtil_;
+    ResourceUtil resourceUtil;
 };

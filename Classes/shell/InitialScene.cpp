@@ -69,16 +69,16 @@ void hover(AnimatedSprite& figure) {
 
 }  // namespace
 
-InitialScene::InitialScene() : info_(BaseData::shared()->currentInfo) {
+InitialScene::InitialScene() : info(BaseData::shared()->currentInfo) {
     prepareSoundAndMusic();
-    resourceUtil_.loadSheets("sheets/top.plist");
-    resourceUtil_.loadSheets("sheets/share.plist");
-    resourceUtil_.playMusic(musicPath_);
+    resourceUtil.loadSheets("sheets/top.plist");
+    resourceUtil.loadSheets("sheets/share.plist");
+    resourceUtil.playMusic(musicPath);
     BaseData::shared()->inputLock = false;
     BaseData::shared()->sceneId = SceneId::Title;
 
-    touchListener_.began = [](const engine::Touch&) { return true; };
-    touchListener_.ended = [this](const engine::Touch& touch) { onSceneTouchEvent(touch); };
+    touchListener.began = [](const engine::Touch&) { return true; };
+    touchListener.ended = [this](const engine::Touch& touch) { onSceneTouchEvent(touch); };
 }
 
 InitialScene::~InitialScene() {
@@ -86,8 +86,8 @@ InitialScene::~InitialScene() {
 }
 
 void InitialScene::prepareSoundAndMusic() {
-    soundPath_ = resourceUtil_.getSound("btnEvent.mp3");
-    musicPath_ = resourceUtil_.getMusic("top.mp3");
+    soundPath = resourceUtil.getSound("btnEvent.mp3");
+    musicPath = resourceUtil.getMusic("top.mp3");
 }
 
 bool InitialScene::init() {
@@ -104,14 +104,14 @@ bool InitialScene::init() {
 }
 
 ExSprite* InitialScene::addScenery(const std::string& name, int zOrder) {
-    ExSprite* scenery = resourceUtil_.getSprite(name);
+    ExSprite* scenery = resourceUtil.getSprite(name);
     scenery->setGlobalZOrder(behindTheParty);
     addChild(scenery, zOrder);
     return scenery;
 }
 
 void InitialScene::addLogo() {
-    ExSprite* logo = resourceUtil_.getSprite("title");
+    ExSprite* logo = resourceUtil.getSprite("title");
     logo->setPosition(20, screenHeight - logo->getHeight() - 10);
     logo->setOpacity(0);
     addChild(logo, 2);
@@ -119,46 +119,46 @@ void InitialScene::addLogo() {
 }
 
 void InitialScene::addParty(engine::Node& ground) {
-    info_->playerCount = rules::unlockedCharacterCount(*info_);
-    for (int i = 0; i < std::min(info_->playerCount, characterCount); ++i) {
-        AnimatedSprite* figure = resourceUtil_.getFigure("p" + std::to_string(i + 1));
+    info->playerCount = rules::unlockedCharacterCount(*info);
+    for (int i = 0; i < std::min(info->playerCount, characterCount); ++i) {
+        AnimatedSprite* figure = resourceUtil.getFigure("p" + std::to_string(i + 1));
         figure->stopAnimation(restingTile);
         figure->setPosition(places[i] + Vec2{3, -2} * static_cast<float>(i));
         ground.addChild(figure);
         if (i + 1 == toInt(CharacterId::Chloe)) {
             hover(*figure);
         } else {
-            walkIn(resourceUtil_, *figure, i);
+            walkIn(resourceUtil, *figure, i);
         }
     }
 }
 
 void InitialScene::addCover() {
-    Rectangle* cover = resourceUtil_.getScreenCover();
+    Rectangle* cover = resourceUtil.getScreenCover();
     addChild(cover, 10);
     cover->runAction(sequence(eased(ease::quadraticOut(), fadeOut(2)), removeSelf()));
 }
 
 void InitialScene::addPrompt() {
-    ExSprite* prompt = resourceUtil_.getSprite("btnStart");
-    prompt->setPosition(screenCentre + Vec2{-prompt->getWidth() / 2, -prompt->getHeight() / 2 + 20});
-    prompt->setTag(promptTag);
-    prompt->setVisible(false);
-    addChild(prompt, 3);
-    after(2.5f, [this, prompt] {
-        prompt->setVisible(true);
-        prompt->setOpacity(0);
-        prompt->runAction(repeatForever(sequence(fadeIn(1.5f), fadeTo(1.5f, 51))));
-        tapLock_ = false;
+    startButton = resourceUtil.getSprite("btnStart");
+    startButton->setPosition(screenCentre + Vec2{-startButton->getWidth() / 2, -startButton->getHeight() / 2 + 20});
+    startButton->setTag(promptTag);
+    startButton->setVisible(false);
+    addChild(startButton, 3);
+    after(2.5f, [this] {
+        startButton->setVisible(true);
+        startButton->setOpacity(0);
+        startButton->runAction(repeatForever(sequence(fadeIn(1.5f), fadeTo(1.5f, 51))));
+        tapLock = false;
     });
 }
 
 void InitialScene::onSceneTouchEvent(const engine::Touch& touch) {
-    if (std::exchange(tapLock_, true)) return;
+    if (std::exchange(tapLock, true)) return;
     showBurst(*this, touch.location);
-    resourceUtil_.playSound(soundPath_);
-    showWipe(resourceUtil_, *this);
-    if (info_->event1Flg == EventState::NewGame) {
+    resourceUtil.playSound(soundPath);
+    showWipe(resourceUtil, *this);
+    if (info->event1Flg == EventState::NewGame) {
         leaveForNewGame();
     } else {
         leaveForHome();
@@ -168,38 +168,38 @@ void InitialScene::onSceneTouchEvent(const engine::Touch& touch) {
 void InitialScene::leaveForNewGame() {
     BaseData::shared()->selectedRank = StageRank::Rank1;
     checkForTampering();
-    setStatus();
-    showLoading(resourceUtil_, *this, randomClerk(info_->stage));
+    setStatus(true);
+    showLoading(resourceUtil, *this, randomClerk(info->stage));
     after(wipeSeconds, [this] { enterFirstBattle(); });
 }
 
 void InitialScene::enterFirstBattle() {
     checkForTampering();
-    info_->event1Flg = std::max(info_->event1Flg, EventState::NotReached);
-    infoDao_.update(*info_);
+    info->event1Flg = std::max(info->event1Flg, EventState::NotReached);
+    infoDao.update(*info);
     BaseData::shared()->selectedStage = firstStage;
-    switchToBattle(resourceUtil_, *this);
+    switchToBattle(resourceUtil, *this);
 }
 
 void InitialScene::leaveForHome() {
-    showLoading(resourceUtil_, *this, randomClerk());
-    after(wipeSeconds, [this] { switchToHome(resourceUtil_); });
+    showLoading(resourceUtil, *this, randomClerk());
+    after(wipeSeconds, [this] { switchToHome(resourceUtil); });
 }
 
-void InitialScene::setStatus() {
-    const std::shared_ptr<Player> player = PlayerDao().findById(info_->playerId);
+void InitialScene::setStatus(bool current) {
+    const std::shared_ptr<Player> player = PlayerDao().findById(current ? info->playerId : info->playerId2);
     if (!player) return;
-    rules::setStats(*player, rules::statsAtLevel(*player, info_->level));
+    rules::setStats(*player, rules::statsAtLevel(*player, info->level));
     BaseData::shared()->currentPlayer = player;
 }
 
 void InitialScene::checkForTampering() {
-    const std::shared_ptr<Info> stored = infoDao_.findAll();
+    const std::shared_ptr<Info> stored = infoDao.findAll();
     // A row that can't be read just now comes as zeros, and proves nothing.
     if (!stored || *stored == Info{}) return;
     // Recomputed on every start, and never saved.
-    stored->playerCount = info_->playerCount;
-    if (*stored == *info_) return;
+    stored->playerCount = info->playerCount;
+    if (*stored == *info) return;
     engine::log("-----the progress in memory differs from the save: going on with the save");
-    *info_ = *stored;
+    *info = *stored;
 }

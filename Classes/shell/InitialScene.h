@@ -33,18 +33,19 @@ private:
     void leaveForNewGame();
     void enterFirstBattle();
     void leaveForHome();
-    /// Makes the current character's figures those of the player's level.
-    void setStatus();
+    /// Loads the character in play, or else the one on the character page, with the figures of the player's level.
+    void setStatus(bool current);
     /// Puts the saved progress back if what is in memory has been changed behind the game's back.
     void checkForTampering();
 
     static inline InitialScene* shared_ = nullptr;
 
-    engine::TouchListener touchListener_;
-    ResourceUtil resourceUtil_;
-    InfoDao infoDao_;
-    std::shared_ptr<Info> info_;
-    std::string musicPath_;
-    std::string soundPath_;
-    bool tapLock_ = true;
+    engine::TouchListener touchListener;
+    ResourceUtil resourceUtil;
+    InfoDao infoDao;
+    std::shared_ptr<Info> info;
+    std::string musicPath;
+    std::string soundPath;
+    ExSprite* startButton = nullptr;  ///< only a prompt: the whole screen takes the tap
+    bool tapLock = true;
 };

@@ -1,5 +1,6 @@
 #include "Classes/toolkit/AnimatedSprite.h"
 
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -14,13 +15,20 @@ constexpr float seamGuard = 0.5f;
 }  // namespace
 
 AnimatedSprite::AnimatedSprite(const engine::SpriteFrame& strip, int col, int row)
-    : col_(col),
-      row_(row),
+    : col(col),
+      row(row),
       firstTile_{strip.rect.x, strip.rect.y, strip.rect.width / static_cast<float>(col),
                  strip.rect.height / static_cast<float>(row)} {
     setSpriteFrame(strip);
     setTextureRect(firstTile_);
     setScale(figureScale);
+}
+
+AnimatedSprite::AnimatedSprite(engine::Texture* texture, int col, int row)
+    : AnimatedSprite(engine::SpriteFrame::whole(texture), col, row) {
+    firstTile_ = {0, 0, std::trunc(firstTile_.width), std::trunc(firstTile_.height)};
+    setTextureRect(firstTile_);
+    Node::setPosition(100, 300);
 }
 
 void AnimatedSprite::animate(const AnimateData& data) {
@@ -47,11 +55,11 @@ std::vector<int> AnimatedSprite::allTiles() const {
 }
 
 engine::Rect AnimatedSprite::tileRect(int tile, float drop) const {
-    const int column = tile % col_;
-    const int row = tile / col_;
+    const int across = tile % col;
+    const int down = tile / col;
     engine::Rect rect = firstTile_;
-    rect.x += static_cast<float>(column) * rect.width;
-    rect.y += static_cast<float>(row) * rect.height + drop;
+    rect.x += static_cast<float>(across) * rect.width;
+    rect.y += static_cast<float>(down) * rect.height + drop;
     return rect;
 }
 

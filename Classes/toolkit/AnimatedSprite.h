@@ -10,6 +10,8 @@ class AnimatedSprite : public ExSprite {
 public:
     /// Cuts the picture into at least one column and one row, and shows tile 0 at scale 2.2.
     AnimatedSprite(const engine::SpriteFrame& strip, int col, int row);
+    /// The same for a strip that is a texture of its own: its tiles are whole points, and it starts at (100, 300).
+    AnimatedSprite(engine::Texture* texture, int col, int row);
 
     /// Stops all the sprite's actions first, so start moves and fades afterwards. Tiles that the strip lacks are
     /// skipped, and a sequence that plays once stays on its last.
@@ -22,7 +24,7 @@ public:
     /// sprite and of its children.
     void stopAnimation(int tile);
 
-    int getTileCount() const { return col_ * row_; }
+    int getTileCount() const { return col * row; }
 
 private:
     bool hasTile(int tile) const { return tile >= 0 && tile < getTileCount(); }
@@ -30,8 +32,8 @@ private:
     engine::Rect tileRect(int tile, float drop) const;
     void play(const std::vector<int>& tiles, float delayMs, bool loop, float drop);
 
-    int col_;
-    int row_;
+    int col;
+    int row;
     engine::Rect firstTile_;
     bool animated_ = false;
 };

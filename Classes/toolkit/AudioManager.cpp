@@ -16,87 +16,85 @@ constexpr float shortestTail = 0.2f;
 
 }  // namespace
 
-std::unique_ptr<AudioManager> AudioManager::instance_;
+std::unique_ptr<AudioManager> AudioManager::_instance;
 
 AudioManager* AudioManager::getInstance() {
-    if (!instance_) instance_ = std::make_unique<AudioManager>();
-    return instance_.get();
+    if (!_instance) _instance = std::make_unique<AudioManager>();
+    return _instance.get();
 }
 
 void AudioManager::deleteInstance() {
-    instance_.reset();
+    _instance.reset();
 }
 
 AudioManager::AudioManager(engine::TargetPlatform platform) : platform_(platform) {
-    seChannels_.fill(engine::noAudio);
+    seChannels.fill(engine::noAudio);
 }
 
 AudioManager::~AudioManager() {
-    if (bgmId_ != engine::noAudio) audioEngine().setFinishCallback(bgmId_, nullptr);
+    if (bgmId != engine::noAudio) audioEngine().setFinishCallback(bgmId, nullptr);
 }
 
 AudioId AudioManager::playBgm(const std::string& name, float fadeTime, bool loop, float volume) {
     const std::string file = getFileName(AudioType::Bgm, name);
     if (file.empty()) return engine::noAudio;
-    if (name == bgmKey_ && isPlayingBgm()) return bgmId_;
+    if (name == bgmKey && isPlayingBgm()) return bgmId;
 
     stopBgm(0, true);
     if (fadeTime != 0) fade_ = {BgmFadeState::FadeIn, 0, volume, fadeTime};
-    bgmId_ = audioEngine().play(file, {.loop = loop, .volume = volume});
-    bgmKey_ = name;
+    bgmId = audioEngine().play(file, {.loop = loop, .volume = volume});
+    bgmKey = name;
     bgmFile_ = file;
     if (loop) {
-        audioEngine().setFinishCallback(bgmId_, [this, name, volume] {
+        audioEngine().setFinishCallback(bgmId, [this, name, volume] {
             stopBgm(0, false);
             playBgm(name, 0, true, volume);
         });
     }
-    if (bgmLoopList_.contains(name)) bgmLoopList_[name].startPassed = false;
-    return bgmId_;
+    if (bgmLoopList.contains(name)) bgmLoopList[name].startPassed = false;
+    return bgmId;
 }
 
 AudioId AudioManager::playBgm(const std::string& name, float fadeTime, bool loop) {
-    return playBgm(name, fadeTime, loop, bgmVolume_);
+    return playBgm(name, fadeTime, loop, bgmVolume);
 }
 
 void AudioManager::pauseBgm(float fadeTime) {
-    if (fadeTime == 0) return pauseBgmEngine();
-    fade_ = {BgmFadeState::FadeOutPause, bgmVolume_, 0, fadeTime};
+    fade_ = fadeTime == 0 ? Fade{} : Fade{BgmFadeState::FadeOutPause, bgmVolume, 0, fadeTime};
+    if (fadeTime == 0) pauseBgmEngine();
 }
 
 void AudioManager::resumeBgm(float fadeTime) {
-    fade_ = fadeTime == 0 ? Fade{.now = bgmVolume_} : Fade{BgmFadeState::ResumeFadeIn, 0, bgmVolume_, fadeTime};
+    fade_ = fadeTime == 0 ? Fade{.now = bgmVolume} : Fade{BgmFadeState::ResumeFadeIn, 0, bgmVolume, fadeTime};
     setBgmVolume(fade_.now, false);
-    audioEngine().resume(bgmId_);
+    audioEngine().resume(bgmId);
 }
 
 void AudioManager::stopBgm(float fadeTime, bool release) {
-    if (fadeTime == 0) return stopBgmEngine(release);
-    fade_ = {BgmFadeState::FadeOutStop, bgmVolume_, 0, fadeTime};
-    releaseOnStop_ = release;
+    fade_ = fadeTime == 0 ? Fade{} : Fade{BgmFadeState::FadeOutStop, bgmVolume, 0, fadeTime};
+    releaseOnStop = release;
+    if (fadeTime == 0) stopBgmEngine(release);
 }
 
 void AudioManager::pauseBgmEngine() {
-    fade_ = {};
-    audioEngine().pause(bgmId_);
+    audioEngine().pause(bgmId);
 }
 
 void AudioManager::stopBgmEngine(bool release) {
-    fade_ = {};
-    audioEngine().stop(bgmId_);
+    audioEngine().stop(bgmId);
     if (release) releaseBgm();
-    bgmId_ = engine::noAudio;
-    bgmKey_.clear();
+    bgmId = engine::noAudio;
+    bgmKey.clear();
     bgmFile_.clear();
 }
 
 bool AudioManager::isPlayingBgm() const {
-    return audioEngine().state(bgmId_) == engine::AudioState::Playing;
+    return audioEngine().state(bgmId) == engine::AudioState::Playing;
 }
 
 void AudioManager::setBgmVolume(float volume, bool save) {
-    if (save) bgmVolume_ = volume;
-    audioEngine().setVolume(bgmId_, volume);
+    if (save) bgmVolume = volume;
+    audioEngine().setVolume(bgmId, volume);
 }
 
 void AudioManager::releaseBgm() {
@@ -107,7 +105,7 @@ AudioId AudioManager::playSe(const std::string& name, int channel, bool loop, fl
     const std::string file = getFileName(AudioType::Se, name);
     if (file.empty()) return engine::noAudio;
     const AudioId id = audioEngine().play(file, {.loop = loop, .volume = volume});
-    if (channel >= 0 && channel < channelCount) stopSe(std::exchange(seChannels_[channel], id));
+    if (channel >= 0 && channel < channelCount) stopSe(std::exchange(seChannels[channel], id));
     return id;
 }
 
@@ -124,8 +122,8 @@ void AudioManager::releaseSe(const std::string& name) {
 }
 
 void AudioManager::initVolume(float bgm, float se) {
-    bgmVolume_ = bgm;
-    seVolume_ = se;
+    bgmVolume = bgm;
+    seVolume = se;
 }
 
 bool AudioManager::isMobileDevice() const {
@@ -143,7 +141,7 @@ void AudioManager::endAudioEngine() {
 
 void AudioManager::update(float seconds) {
     if (fade_.state != BgmFadeState::None) stepFade(seconds);
-    if (isPlayingBgm() && bgmLoopList_.contains(bgmKey_)) stepLoop(bgmLoopList_[bgmKey_]);
+    if (isPlayingBgm() && bgmLoopList.contains(bgmKey)) stepLoop(bgmLoopList[bgmKey]);
 }
 
 void AudioManager::stepFade(float seconds) {
@@ -155,13 +153,13 @@ void AudioManager::stepFade(float seconds) {
     if (fade_.now != fade_.to) return;
 
     fade_ = {};
-    if (state == BgmFadeState::FadeOutStop) stopBgmEngine(releaseOnStop_);
+    if (state == BgmFadeState::FadeOutStop) stopBgmEngine(releaseOnStop);
     if (state == BgmFadeState::FadeOutPause) pauseBgmEngine();
 }
 
 void AudioManager::stepLoop(BgmLoopParams& loop) {
-    const float now = audioEngine().currentTime(bgmId_);
-    const float duration = audioEngine().duration(bgmId_);
+    const float now = audioEngine().currentTime(bgmId);
+    const float duration = audioEngine().duration(bgmId);
     const float end = loop.loopEnd > 0 ? std::min(loop.loopEnd, duration) : duration;
     if (now > loop.loopStart) loop.startPassed = true;
     if (end <= 0) return;
@@ -170,6 +168,6 @@ void AudioManager::stepLoop(BgmLoopParams& loop) {
     const bool atLoopEnd = duration - end >= shortestTail && now >= end;
     if (wrapped || atLoopEnd) {
         engine::log("bgm end. current time is %f sec.", now);
-        audioEngine().setCurrentTime(bgmId_, loop.loopStart);
+        audioEngine().setCurrentTime(bgmId, loop.loopStart);
     }
 }

@@ -26,9 +26,9 @@ public:
     /// Reads a JSON object whose "SE" maps keys to files, and whose "BGM" maps keys to files or to
     /// [file, loop start, loop end]. A file that is no such object changes nothing.
     bool readAudioListFile(const std::string& path);
-    const std::string& getAudioListFile() const { return audioListFile_; }
+    const std::string& getAudioListFile() const { return audioListFile; }
     /// The lists apply only while this is not empty.
-    void setAudioListFile(std::string path) { audioListFile_ = std::move(path); }
+    void setAudioListFile(std::string path) { audioListFile = std::move(path); }
 
     /// The file to play for a key or a name. An absent file gives an empty text if its name has an extension, and the
     /// bare name otherwise.
@@ -42,10 +42,13 @@ public:
     void pauseBgm(float fadeTime);
     void resumeBgm(float fadeTime);
     void stopBgm(float fadeTime, bool release);
+    /// These two act at once, and leave any fade to run on.
+    void pauseBgmEngine();
+    void stopBgmEngine(bool release);
     bool isPlayingBgm() const;
     /// With `save`, the volume also becomes the default.
     void setBgmVolume(float volume, bool save);
-    float getBgmVolume() const { return bgmVolume_; }
+    float getBgmVolume() const { return bgmVolume; }
     void preloadBgm(const std::string& name) { preload(AudioType::Bgm, name); }
     void releaseBgm();
 
@@ -53,14 +56,14 @@ public:
 
     /// On a channel from 0 to 7 the sound cuts off the one before it.
     engine::AudioId playSe(const std::string& name, int channel, bool loop, float volume);
-    engine::AudioId playSe(const std::string& name, int channel) { return playSe(name, channel, false, seVolume_); }
+    engine::AudioId playSe(const std::string& name, int channel) { return playSe(name, channel, false, seVolume); }
     engine::AudioId playSe(const std::string& name, bool loop, float volume) {
         return playSe(name, noChannel, loop, volume);
     }
-    engine::AudioId playSe(const std::string& name, bool loop) { return playSe(name, loop, seVolume_); }
+    engine::AudioId playSe(const std::string& name, bool loop) { return playSe(name, loop, seVolume); }
     void stopSe(engine::AudioId id);
-    void setSeVolume(float volume) { seVolume_ = volume; }
-    float getSeVolume() const { return seVolume_; }
+    void setSeVolume(float volume) { seVolume = volume; }
+    float getSeVolume() const { return seVolume; }
     void preloadSe(const std::string& name) { preload(AudioType::Se, name); }
     void releaseSe(const std::string& name);
 
@@ -90,29 +93,27 @@ private:
     };
 
     void preload(AudioType type, const std::string& name);
-    void pauseBgmEngine();
-    void stopBgmEngine(bool release);
     void update(float seconds);
     void stepFade(float seconds);
     void stepLoop(BgmLoopParams& loop);
 
-    static std::unique_ptr<AudioManager> instance_;
+    static std::unique_ptr<AudioManager> _instance;
 
     engine::TargetPlatform platform_;
-    std::string audioListFile_;
-    std::map<std::string, std::string> bgmList_;
-    std::map<std::string, BgmLoopParams> bgmLoopList_;
-    std::map<std::string, std::string> seList_;
+    std::string audioListFile;
+    std::map<std::string, std::string> bgmList;
+    std::map<std::string, BgmLoopParams> bgmLoopList;
+    std::map<std::string, std::string> seList;
 
-    engine::AudioId bgmId_ = engine::noAudio;
-    std::string bgmKey_;
+    engine::AudioId bgmId = engine::noAudio;
+    std::string bgmKey;
     std::string bgmFile_;
-    float bgmVolume_ = 0.5f;
+    float bgmVolume = 0.5f;
     Fade fade_;
-    bool releaseOnStop_ = true;
+    bool releaseOnStop = true;
 
-    std::array<engine::AudioId, channelCount> seChannels_{};
-    float seVolume_ = 0.6f;
+    std::array<engine::AudioId, channelCount> seChannels{};
+    float seVolume = 0.6f;
 
     engine::FrameListener frames_{[this](float seconds) { update(seconds); }};
 };

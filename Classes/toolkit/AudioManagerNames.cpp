@@ -43,25 +43,25 @@ bool AudioManager::readAudioListFile(const std::string& path) {
     if (!list.IsObject()) return false;
 
     engine::log("%s", text.c_str());
-    bgmList_.clear();
-    bgmLoopList_.clear();
-    seList_.clear();
+    bgmList.clear();
+    bgmLoopList.clear();
+    seList.clear();
     forEachEntry(list, "BGM", [this](const char* key, const rapidjson::Value& value) {
         const rapidjson::Value& file = value.IsArray() && !value.Empty() ? value[0] : value;
         if (!file.IsString()) return;
-        bgmList_[key] = file.GetString();
-        if (value.IsArray() && value.Size() > 1) bgmLoopList_[key] = {secondsAt(value, 1), secondsAt(value, 2)};
+        bgmList[key] = file.GetString();
+        if (value.IsArray() && value.Size() > 1) bgmLoopList[key] = {secondsAt(value, 1), secondsAt(value, 2)};
     });
     forEachEntry(list, "SE", [this](const char* key, const rapidjson::Value& file) {
-        if (file.IsString()) seList_[key] = file.GetString();
+        if (file.IsString()) seList[key] = file.GetString();
     });
-    audioListFile_ = path;
+    audioListFile = path;
     return true;
 }
 
 std::string AudioManager::getFileName(AudioType type, const std::string& name) const {
-    const auto& list = type == AudioType::Bgm ? bgmList_ : seList_;
-    std::string file = !audioListFile_.empty() && list.contains(name) ? list.at(name) : name;
+    const auto& list = type == AudioType::Bgm ? bgmList : seList;
+    std::string file = !audioListFile.empty() && list.contains(name) ? list.at(name) : name;
     if (file.find('.') != std::string::npos) return engine::files::require(file) ? file : "";
 
     for (const std::string& extension : extensionsOn(platform_)) {

@@ -9,7 +9,7 @@ class Label;
 }
 
 /// Text in a bitmap font of "fonts/". The node keeps the size of its first text.
-class BitmapText : public Wrapper<engine::Node> {
+class BitmapText : public Named<Wrapper<engine::Node>> {
 public:
     BitmapText(float x, float y, const std::string& fontFile, const std::string& text);
 
@@ -21,8 +21,8 @@ public:
     void setGlobalZOrder(float z) override;
 
     /// The node's opacity and colour do not reach the label: fade or tint this.
-    engine::Label* getLabel() const { return label_; }
+    engine::Label* getLabel() const { return label; }
 
 private:
-    engine::Label* label_;
+    engine::Label* label;
 };

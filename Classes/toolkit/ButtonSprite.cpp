@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-ButtonSprite::ButtonSprite(std::string frameName, std::string disabledFrameName)
-    : ExSprite(frameName), frameName_(std::move(frameName)), disabledFrameName_(std::move(disabledFrameName)) {
-    setType(typeName);
-    setName(typeName);
+ButtonSprite::ButtonSprite(std::string frame, std::string disabledFrame)
+    : ExSprite(frame), frameName(std::move(frame)), disabledFrameName(std::move(disabledFrame)) {
+    setType(nodeType);
+    setName(nodeType);
 }
 
 ButtonSprite::ButtonSprite(engine::Texture* texture) {
@@ -13,14 +13,14 @@ ButtonSprite::ButtonSprite(engine::Texture* texture) {
     setAnchorPoint({0.5f, 0.5f});
 }
 
-void ButtonSprite::setEnabled(bool enabled) {
-    if (!disabledFrameName_.empty()) showFrame(enabled ? frameName_ : disabledFrameName_);
-    enabled_ = enabled;
+void ButtonSprite::setEnabled(bool on) {
+    if (!disabledFrameName.empty()) showFrame(on ? frameName : disabledFrameName);
+    enabled = on;
 }
 
 engine::Rect ButtonSprite::getRect() const {
     engine::Vec2 corner{std::trunc(getX()), std::trunc(getY())};
-    if (const Node* panel = getParent(); panel && panel->isType() == ExSprite::typeName) corner += panel->getPosition();
+    if (const Node* panel = getParent(); panel && panel->isType() == ExSprite::nodeType) corner += panel->getPosition();
     return {std::trunc(corner.x), std::trunc(corner.y), std::trunc(getWidth()), std::trunc(getHeight())};
 }
 

@@ -2,12 +2,12 @@
 
 ExSprite::ExSprite(const std::string& frameName) : ExSprite() {
     showFrame(frameName);
-    setType(typeName);
+    setType(nodeType);
 }
 
 ExSprite::ExSprite(const std::string& fileName, FromFile) : ExSprite() {
     showFile(fileName);
-    setType(typeName);
+    setType(nodeType);
 }
 
 void ExSprite::setAntiAlias(bool on) {

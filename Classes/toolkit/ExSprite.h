@@ -12,7 +12,7 @@ inline constexpr struct FromFile {
 /// A picture, anchored at its lower left. One that is missing is reported, and leaves the sprite empty.
 class ExSprite : public Numbering<Wrapper<engine::Sprite>> {
 public:
-    static constexpr char typeName[] = "ExSprite";
+    static constexpr char nodeType[] = "ExSprite";
 
     explicit ExSprite(const std::string& frameName);
     ExSprite(const std::string& fileName, FromFile);

@@ -9,13 +9,13 @@ std::unique_ptr<MusicFade> MusicFade::create(float duration, float targetVolume,
 }
 
 void MusicFade::startWithTarget(engine::Node&) {
-    startVolume_ = engine::soundPlayer().musicVolume();
+    startVolume = engine::soundPlayer().musicVolume();
 }
 
 void MusicFade::update(engine::Node&, float progress) {
-    engine::soundPlayer().setMusicVolume(std::lerp(startVolume_, targetVolume_, progress));
+    engine::soundPlayer().setMusicVolume(std::lerp(startVolume, targetVolume, progress));
 }
 
 void MusicFade::stop(engine::Node&) {
-    if (pauseOnStop_) engine::soundPlayer().pauseMusic();
+    if (pauseOnStop) engine::soundPlayer().pauseMusic();
 }

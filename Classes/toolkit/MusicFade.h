@@ -10,18 +10,18 @@ public:
     static std::unique_ptr<MusicFade> create(float duration, float targetVolume, bool pauseOnStop);
 
     MusicFade(float duration, float targetVolume, bool pauseOnStop)
-        : Tween(duration), targetVolume_(targetVolume), pauseOnStop_(pauseOnStop) {}
+        : Tween(duration), targetVolume(targetVolume), pauseOnStop(pauseOnStop) {}
 
-    std::unique_ptr<MusicFade> clone() const { return create(duration(), targetVolume_, pauseOnStop_); }
+    std::unique_ptr<MusicFade> clone() const { return create(duration(), targetVolume, pauseOnStop); }
     /// A fade to the same target that leaves the music playing.
-    std::unique_ptr<MusicFade> reverse() const { return create(duration(), targetVolume_, false); }
+    std::unique_ptr<MusicFade> reverse() const { return create(duration(), targetVolume, false); }
 
     void startWithTarget(engine::Node& target) override;
     void update(engine::Node& target, float progress) override;
     void stop(engine::Node& target) override;
 
 private:
-    float targetVolume_;
-    float startVolume_ = 0;
-    bool pauseOnStop_;
+    float targetVolume;
+    float startVolume = 0;
+    bool pauseOnStop;
 };

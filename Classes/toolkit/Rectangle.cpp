@@ -14,6 +14,7 @@ Rectangle::Rectangle(int x, int y, int width, int height) {
     Node::setPosition(static_cast<float>(x), static_cast<float>(y));
     setTextureRect({0, 0, static_cast<float>(width), static_cast<float>(height)});
     Node::setColor(engine::black);
+    setType("Rectangle");
 }
 
 void Rectangle::setColor(float red, float green, float blue) {

@@ -3,7 +3,7 @@
 #include "Classes/toolkit/ExSprite.h"
 
 /// A solid box, black until it is coloured.
-class Rectangle : public ExSprite {
+class Rectangle : public Named<ExSprite> {
 public:
     Rectangle(int x, int y, int width, int height);
 

@@ -1,11 +1,12 @@
 #include "Classes/toolkit/RenderSprite.h"
 
 RenderSprite::RenderSprite(ExSprite* source)
-    : Numbering(static_cast<int>(source->getWidth()), static_cast<int>(source->getHeight())),
-      sourceSprite_(source),
+    : Named(static_cast<int>(source->getWidth()), static_cast<int>(source->getHeight())),
+      sourceSprite(source),
       size_(source->getContentSize()) {
     setY(0);
     capture(*source);
+    setType("RenderSprite");
 }
 
 void RenderSprite::setPosition(float x, float y) {

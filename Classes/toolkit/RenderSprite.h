@@ -4,11 +4,11 @@
 #include "engine/scene/RenderTexture.h"
 
 /// A snapshot of a sprite. To order it on the screen, set the global z order of `getSprite()`.
-class RenderSprite : public Numbering<engine::RenderTexture> {
+class RenderSprite : public Named<Numbering<engine::RenderTexture>> {
 public:
     explicit RenderSprite(ExSprite* source);
 
-    using Numbering::setPosition;
+    using Named::setPosition;
     /// Puts the snapshot's horizontal centre at `x` and its bottom edge at `y`.
     void setPosition(float x, float y) override;
 
@@ -23,9 +23,9 @@ public:
     float getHeight() const;
 
     /// Reaches the source only.
-    void setGlobalZOrder(float z) override { sourceSprite_->setGlobalZOrder(z); }
+    void setGlobalZOrder(float z) override { sourceSprite->setGlobalZOrder(z); }
 
 private:
-    engine::Ref<ExSprite> sourceSprite_;
+    engine::Ref<ExSprite> sourceSprite;
     engine::Size size_;
 };

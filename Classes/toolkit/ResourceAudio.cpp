@@ -39,7 +39,7 @@ void prime(const std::string& path) {
 
 std::string ResourceUtil::getMusic(const std::string& name) {
     std::string path = "music/" + name;
-    audioFileList_.push_back(path);
+    audioFileList.push_back(path);
     if (BaseData::shared()->selectedStage != toInt(TogijoMode::Majo2)) soundPlayer().preloadMusic(path);
     return path;
 }
@@ -47,10 +47,10 @@ std::string ResourceUtil::getMusic(const std::string& name) {
 std::string ResourceUtil::getSound(const std::string& name) {
     std::string path = "sound/" + name;
     if (usesAudioManager()) {
-        seFileList_.push_back(path);
+        seFileList.push_back(path);
         AudioManager::getInstance()->preloadSe(path);
     } else {
-        audioFileList_.push_back(path);
+        audioFileList.push_back(path);
         soundPlayer().preloadEffect(path);
         if (isSoundOn()) prime(path);
     }
@@ -58,8 +58,8 @@ std::string ResourceUtil::getSound(const std::string& name) {
 }
 
 void ResourceUtil::unloadAudio() {
-    for (const std::string& path : std::exchange(audioFileList_, {})) soundPlayer().unloadEffect(path);
-    for (const std::string& path : std::exchange(seFileList_, {})) AudioManager::getInstance()->releaseSe(path);
+    for (const std::string& path : std::exchange(audioFileList, {})) soundPlayer().unloadEffect(path);
+    for (const std::string& path : std::exchange(seFileList, {})) AudioManager::getInstance()->releaseSe(path);
 }
 
 void ResourceUtil::playMusic(const std::string& path, bool keepVolume) {
@@ -79,7 +79,7 @@ void ResourceUtil::loadMusic(const std::string& path) {
 }
 
 void ResourceUtil::pauseMusic() {
-    soundPlayer().pauseMusic();
+    if (soundPlayer().isMusicPlaying()) soundPlayer().pauseMusic();
 }
 
 void ResourceUtil::resumeMusic(const std::string& path) {

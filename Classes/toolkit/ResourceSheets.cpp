@@ -33,25 +33,33 @@ std::string archiveOf(std::filesystem::path plistPath) {
 void ResourceUtil::loadSheets(const std::string& plistPath) {
     for (const std::string& frame : engine::director().frames().addSheet(plistPath, archiveOf(plistPath))) {
         if (const auto strip = parseStripName(frame)) {
-            tiledTexturePool_.insert_or_assign(strip->name, TiledTexture2D(stemOf(frame), strip->columns, strip->rows));
+            setTiledTexturePool(strip->name, TiledTexture2D(stemOf(frame), strip->columns, strip->rows));
         }
     }
 }
 
 void ResourceUtil::loadImage(const std::string& directory) {
-    for (const std::string& file : fileListPool_[directory]) {
+    for (const std::string& file : fileListPool[directory]) {
         engine::Texture* texture = engine::director().textures().load(std::filesystem::path(directory) / file);
         if (!texture) continue;
         if (const auto strip = parseStripName(file)) {
-            tiledTexturePool_.insert_or_assign(strip->name, TiledTexture2D(texture, strip->columns, strip->rows));
+            setTiledTexturePool(strip->name, TiledTexture2D(texture, strip->columns, strip->rows));
         } else {
-            texturePool_[stemOf(file)] = texture;
+            setTexturePool(stemOf(file), texture);
         }
     }
 }
 
 void ResourceUtil::setFileListPool(const std::string& directory, std::vector<std::string> fileNames) {
-    fileListPool_[directory] = std::move(fileNames);
+    fileListPool[directory] = std::move(fileNames);
+}
+
+void ResourceUtil::setTiledTexturePool(const std::string& name, TiledTexture2D strip) {
+    tiledTexturePool.insert_or_assign(name, std::move(strip));
+}
+
+void ResourceUtil::setTexturePool(const std::string& name, engine::Texture* texture) {
+    texturePool[name] = texture;
 }
 
 bool ResourceUtil::isAnimatedSprite(const std::string& name) const {
@@ -60,11 +68,11 @@ bool ResourceUtil::isAnimatedSprite(const std::string& name) const {
 }
 
 const TiledTexture2D* ResourceUtil::getTiledTexture(const std::string& name) const {
-    const auto found = tiledTexturePool_.find(name);
-    return found == tiledTexturePool_.end() ? nullptr : &found->second;
+    const auto found = tiledTexturePool.find(name);
+    return found == tiledTexturePool.end() ? nullptr : &found->second;
 }
 
 engine::Texture* ResourceUtil::getTexture(const std::string& name) const {
-    const auto found = texturePool_.find(name);
-    return found == texturePool_.end() ? nullptr : found->second.get();
+    const auto found = texturePool.find(name);
+    return found == texturePool.end() ? nullptr : found->second.get();
 }

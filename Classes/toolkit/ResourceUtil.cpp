@@ -17,9 +17,9 @@ std::string png(const std::string& name) {
     return name + ".png";
 }
 
-engine::SpriteFrame pictureOf(const TiledTexture2D& strip) {
-    if (strip.getTexture()) return engine::SpriteFrame::whole(strip.getTexture());
-    return ExSprite(png(strip.getFileName())).getSpriteFrame();
+engine::Ref<AnimatedSprite> cutUp(const TiledTexture2D& strip) {
+    if (strip.getTexture()) return make<AnimatedSprite>(strip.getTexture(), strip.getCol(), strip.getRow());
+    return make<AnimatedSprite>(ExSprite(png(strip.getFileName())).getSpriteFrame(), strip.getCol(), strip.getRow());
 }
 
 }  // namespace
@@ -47,11 +47,17 @@ RenderSprite* ResourceUtil::getRenderSprite(const std::string& name) {
 }
 
 ButtonSprite* ResourceUtil::getButtonSprite(const std::string& name) {
-    return buttonList_.emplace_back(keep(make<ButtonSprite>(png(name))));
+    setButtonList(make<ButtonSprite>(png(name)));
+    return buttonList.back();
 }
 
 ButtonSprite* ResourceUtil::getButtonSprite(const std::string& name, const std::string& disabledName) {
-    return buttonList_.emplace_back(keep(make<ButtonSprite>(png(name), png(disabledName))));
+    setButtonList(make<ButtonSprite>(png(name), png(disabledName)));
+    return buttonList.back();
+}
+
+void ResourceUtil::setButtonList(ButtonSprite* button) {
+    buttonList.push_back(keep<ButtonSprite>(button));
 }
 
 AnimatedSprite* ResourceUtil::getAnimatedSprite(const std::string& name) {
@@ -59,8 +65,7 @@ AnimatedSprite* ResourceUtil::getAnimatedSprite(const std::string& name) {
         engine::reportMissing(name);
         return nullptr;
     }
-    const TiledTexture2D& strip = *getTiledTexture(name);
-    return keep(make<AnimatedSprite>(pictureOf(strip), strip.getCol(), strip.getRow()));
+    return keep(cutUp(*getTiledTexture(name)));
 }
 
 AnimatedSprite* ResourceUtil::getFigure(const std::string& name) {
@@ -103,7 +108,7 @@ void ResourceUtil::addParticlePaths() {
 
 void ResourceUtil::resetAllTexture() {
     engine::Director& director = engine::director();
-    buttonList_.clear();
+    buttonList.clear();
     for (const engine::Ref<engine::Node>& node : std::exchange(nodes_, {})) {
         director.keepUntilFrameEnd(node);
         node->cleanup();
@@ -112,7 +117,7 @@ void ResourceUtil::resetAllTexture() {
     }
     // The tap that leaves the title is still sounding.
     if (BaseData::shared()->sceneId != SceneId::Title) unloadAudio();
-    tiledTexturePool_.clear();
+    tiledTexturePool.clear();
     director.frames().clear();
     director.textures().removeUnused();
 }

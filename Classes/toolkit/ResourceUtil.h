@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/DeviceId.h"
 #include "Classes/toolkit/AnimatedSprite.h"
 #include "Classes/toolkit/BitmapText.h"
 #include "Classes/toolkit/ButtonSprite.h"
@@ -32,7 +33,9 @@ public:
     /// Whether `getAnimatedSprite` would give a sprite. A mere question, which reports nothing.
     bool isAnimatedSprite(const std::string& name) const;
     const TiledTexture2D* getTiledTexture(const std::string& name) const;
+    void setTiledTexturePool(const std::string& name, TiledTexture2D strip);
     engine::Texture* getTexture(const std::string& name) const;
+    void setTexturePool(const std::string& name, engine::Texture* texture);
 
     /// Lets particle files and their pictures be named without their folders.
     static void addParticlePaths();
@@ -60,7 +63,9 @@ public:
     engine::ParticleSystem* getParticle3D(const std::string& file, const std::string& material);
 
     /// Every button made, oldest first. Copy it before making more while walking it.
-    const std::vector<ButtonSprite*>& getButtonList() const { return buttonList_; }
+    const std::vector<ButtonSprite*>& getButtonList() const { return buttonList; }
+    /// Appends a button to that list, and keeps it like any node made here.
+    void setButtonList(ButtonSprite* button);
 
     /// Stops, detaches and lets go of every node made, and unloads the sheets and, unless the title is being left,
     /// the sounds. The nodes last until the callback that asked for this has returned.
@@ -92,16 +97,22 @@ public:
 
     void playSound(const std::string& path);
 
+    // The device identifier and the save's pass phrase.
+
+    static std::string getUUID() { return ::getUUID(); }
+    static std::string getCreateUUID() { return ::getCreateUUID(); }
+    static std::string getDbPass() { return ::getDbPass(); }
+
 private:
     template <class Kind>
     Kind* keep(const engine::Ref<Kind>& node);
     void unloadAudio();
 
     std::vector<engine::Ref<engine::Node>> nodes_;
-    std::vector<ButtonSprite*> buttonList_;
-    std::map<std::string, TiledTexture2D> tiledTexturePool_;
-    std::map<std::string, engine::Ref<engine::Texture>> texturePool_;
-    std::map<std::string, std::vector<std::string>> fileListPool_;
-    std::vector<std::string> audioFileList_;
-    std::vector<std::string> seFileList_;  ///< the sounds loaded on the alternative audio path
+    std::vector<ButtonSprite*> buttonList;
+    std::map<std::string, TiledTexture2D> tiledTexturePool;
+    std::map<std::string, engine::Ref<engine::Texture>> texturePool;
+    std::map<std::string, std::vector<std::string>> fileListPool;
+    std::vector<std::string> audioFileList;
+    std::vector<std::string> seFileList;  ///< the sounds loaded on the alternative audio path
 };

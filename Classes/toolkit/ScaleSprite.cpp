@@ -2,16 +2,19 @@
 
 #include "engine/Director.h"
 
-ScaleSprite::ScaleSprite(const std::string& name) {
+ScaleSprite::ScaleSprite() {
+    setAnchorPoint({0, 0});
+    setType("ScaleSprite");
+}
+
+ScaleSprite::ScaleSprite(const std::string& name) : ScaleSprite() {
     if (const engine::SpriteFrame* frame = engine::director().frames().find(name)) {
         setSpriteFrame(*frame);
     } else {
         showFile(name);
     }
-    setAnchorPoint({0, 0});
 }
 
-ScaleSprite::ScaleSprite(const std::string& fileName, FromFile) {
+ScaleSprite::ScaleSprite(const std::string& fileName, FromFile) : ScaleSprite() {
     showFile(fileName);
-    setAnchorPoint({0, 0});
 }

@@ -18,14 +18,14 @@ engine::Ref<ScrollBar> ScrollBar::creatScrollbar(engine::ScrollView* view, Mode 
 
 ScrollBar::ScrollBar(engine::ScrollView* view, Mode mode)
     : ColorLayer(engine::black, 0),
-      mode_(mode),
-      viewLength_(lengthOf(view->getContentSize())),
-      bar_(engine::make<engine::NineSlice>()) {
-    bar_->showFile("barV.png");
-    bar_->setTextureRect({0, 0, thickness, shortestBar});
-    bar_->setCapInsets({1, 4, 8, 12});
-    bar_->setAnchorPoint({0, 0});
-    Node::addChild(bar_);
+      mode(mode),
+      viewLength(lengthOf(view->getContentSize())),
+      bar(engine::make<engine::NineSlice>()) {
+    bar->showFile("barV.png");
+    bar->setTextureRect({0, 0, thickness, shortestBar});
+    bar->setCapInsets({1, 4, 8, 12});
+    bar->setAnchorPoint({0, 0});
+    Node::addChild(bar);
 
     Node::setPosition(view->getPosition());
     if (!isHorizontal()) {
@@ -39,26 +39,26 @@ ScrollBar::ScrollBar(engine::ScrollView* view, Mode mode)
 void ScrollBar::setBarRefresh(engine::ScrollView* view) {
     if (faded_) fadeIn();
     unscheduleAll();
-    scheduleOnce(fadeDelayTime_, [this] { fadeOut(); });
+    scheduleOnce(fadeDelayTime, [this] { fadeOut(); });
 
-    contentLength_ = lengthOf(view->getScrolledSize());
-    setVisible(contentLength_ > viewLength_);
+    contentLength = lengthOf(view->getScrolledSize());
+    setVisible(contentLength > viewLength);
     if (!isVisible()) return;
     setBarScale();
     setBarPosition(isHorizontal() ? view->getContentOffset().x : view->getContentOffset().y);
 }
 
 void ScrollBar::setBarScale() {
-    barLength_ = viewLength_ / contentLength_ * viewLength_;
-    if (barLength_ < shortestBar) return;
-    bar_->setContentSize(isHorizontal() ? engine::Size{barLength_, thickness} : engine::Size{thickness, barLength_});
+    barLength = viewLength / contentLength * viewLength;
+    if (barLength < shortestBar) return;
+    bar->setContentSize(isHorizontal() ? engine::Size{barLength, thickness} : engine::Size{thickness, barLength});
 }
 
 void ScrollBar::setBarPosition(float offset) {
-    const float position = -offset / contentLength_ * viewLength_;
+    const float position = -offset / contentLength * viewLength;
     // While the list bounces past an end, the bar waits where it was.
-    if (position < 0 || position > viewLength_ - barLength_ + 1) return;
-    bar_->setPosition(isHorizontal() ? engine::Vec2{position, 0} : engine::Vec2{0, position});
+    if (position < 0 || position > viewLength - barLength + 1) return;
+    bar->setPosition(isHorizontal() ? engine::Vec2{position, 0} : engine::Vec2{0, position});
 }
 
 void ScrollBar::fadeIn() {
@@ -70,9 +70,9 @@ void ScrollBar::fadeOut() {
 }
 
 void ScrollBar::fadeBar(bool faded, engine::ActionPtr fade) {
-    if (!canFadeBar_) return;
+    if (!canFadeBar) return;
     faded_ = faded;
     // A fade-out that is still running would outlast the fade-in, and hide the bar in the middle of a scroll.
-    bar_->stopAllActions();
-    bar_->runAction(std::move(fade));
+    bar->stopAllActions();
+    bar->runAction(std::move(fade));
 }

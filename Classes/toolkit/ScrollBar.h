@@ -20,12 +20,12 @@ public:
     /// Call it whenever the view scrolls.
     void setBarRefresh(engine::ScrollView* view);
 
-    void setCanFadeBar(bool canFade) { canFadeBar_ = canFade; }
+    void setCanFadeBar(bool canFade) { canFadeBar = canFade; }
     /// Applies from the next refresh on.
-    void setFadeDelayTime(float seconds) { fadeDelayTime_ = seconds; }
+    void setFadeDelayTime(float seconds) { fadeDelayTime = seconds; }
 
 private:
-    bool isHorizontal() const { return mode_ == Mode::Horizontal; }
+    bool isHorizontal() const { return mode == Mode::Horizontal; }
     float lengthOf(engine::Size size) const { return isHorizontal() ? size.width : size.height; }
     void setBarScale();
     void setBarPosition(float offset);
@@ -33,12 +33,12 @@ private:
     void fadeOut();
     void fadeBar(bool faded, engine::ActionPtr fade);
 
-    Mode mode_;
-    float viewLength_;
-    float contentLength_ = 0;
-    float barLength_ = 0;
-    float fadeDelayTime_ = 1;
-    bool canFadeBar_ = true;
+    Mode mode;
+    float viewLength;
+    float contentLength = 0;
+    float barLength = 0;
+    float fadeDelayTime = 1;
+    bool canFadeBar = true;
     bool faded_ = false;
-    engine::Ref<engine::NineSlice> bar_;
+    engine::Ref<engine::NineSlice> bar;
 };

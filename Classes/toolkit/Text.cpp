@@ -9,7 +9,6 @@ namespace {
 
 /// Marks the labels that follow the node's opacity.
 constexpr int singleLabelTag = 0;
-constexpr float widestListLine = 395;
 
 struct Typeface {
     const char* file;
@@ -33,9 +32,9 @@ const char* fontFileOf(FontType type) {
 }
 
 Text::Text(float x, float y, int fontSize, const std::string& text, bool shadow, FontType fontType)
-    : fontSize_(fontSize), hasShadow_(shadow), fontType_(fontType) {
+    : fontSize(fontSize), hasShadow(shadow), fontType(fontType) {
     Node::setPosition(x, y);
-    setType(typeName);
+    setType(nodeType);
     if (!text.empty()) setText(text);
 }
 
@@ -71,11 +70,11 @@ void Text::setListText(const std::string& text, int lineHeight) {
     }
 }
 
-void Text::setFittedListText(const std::string& text, int lineHeight) {
+void Text::setListText(const std::string& text, int lineHeight, float width) {
     setListText(text, lineHeight);
     for (engine::Label* line : labels()) {
-        const float width = line->getContentSize().width;
-        if (width > widestListLine) line->setScale(widestListLine / width);
+        const float lineWidth = line->getContentSize().width;
+        if (lineWidth > width) line->setScale(width / lineWidth);
     }
 }
 
@@ -84,7 +83,7 @@ void Text::fitWidth(float width) {
 }
 
 void Text::setColor(engine::Color color) {
-    textColor_ = color;
+    textColor = color;
     for (engine::Label* label : labels()) label->setColor(color);
 }
 
@@ -102,13 +101,13 @@ std::vector<engine::Label*> Text::labels() const {
 }
 
 engine::Label* Text::addLabel(const std::string& text) {
-    const auto label = engine::make<engine::Label>(text, fontFileOf(fontType_), static_cast<float>(fontSize_));
-    label->setColor(textColor_);
+    const auto label = engine::make<engine::Label>(text, fontFileOf(fontType), static_cast<float>(fontSize));
+    label->setColor(textColor);
     addChild(label);
     return label;
 }
 
 void Text::addSingleLabel() {
     engine::Label* label = addLabel("");
-    if (hasShadow_) label->setShadow(typefaceOf(fontType_).shadow);
+    if (hasShadow) label->setShadow(typefaceOf(fontType).shadow);
 }

@@ -15,7 +15,7 @@ const char* fontFileOf(FontType type);
 /// TrueType text, white at first and anchored at its lower left. It holds one label, or one for each line of a list.
 class Text : public Wrapper<engine::Node> {
 public:
-    static constexpr char typeName[] = "Text";
+    static constexpr char nodeType[] = "Text";
 
     Text(float x, float y, int fontSize, const std::string& text, bool shadow, FontType fontType);
 
@@ -26,8 +26,8 @@ public:
     /// Rebuilds the text as one label for each line, running down from the node's position. The lines have no shadow,
     /// and neither take the node's opacity nor change its size.
     void setListText(const std::string& text, int lineHeight);
-    /// The same, with each line that is too wide for a list's description box shrunk to fit.
-    void setFittedListText(const std::string& text, int lineHeight);
+    /// The same, with each line that is wider than `width` shrunk to fit.
+    void setListText(const std::string& text, int lineHeight, float width);
 
     /// Scales the text down to `width` if it is wider, and otherwise back to its own size.
     void fitWidth(float width);
@@ -43,8 +43,8 @@ private:
     engine::Label* addLabel(const std::string& text);
     void addSingleLabel();
 
-    int fontSize_;
-    bool hasShadow_;
-    FontType fontType_;
-    engine::Color textColor_;
+    int fontSize;
+    bool hasShadow;
+    FontType fontType;
+    engine::Color textColor;
 };

@@ -8,19 +8,19 @@
 /// A tile strip: a picture that holds a grid of poses. It is either a frame of a sheet or a texture of its own.
 class TiledTexture2D {
 public:
-    TiledTexture2D(std::string fileName, int col, int row) : fileName_(std::move(fileName)), col_(col), row_(row) {}
-    TiledTexture2D(engine::Texture* texture, int col, int row) : texture_(texture), col_(col), row_(row) {}
+    TiledTexture2D(std::string fileName, int col, int row) : fileName(std::move(fileName)), col(col), row(row) {}
+    TiledTexture2D(engine::Texture* texture, int col, int row) : texture(texture), col(col), row(row) {}
 
     /// The frame's name without ".png".
-    const std::string& getFileName() const { return fileName_; }
-    engine::Texture* getTexture() const { return texture_; }
-    int getCol() const { return col_; }
-    int getRow() const { return row_; }
-    bool hasTiles() const { return col_ > 0 && row_ > 0; }
+    const std::string& getFileName() const { return fileName; }
+    engine::Texture* getTexture() const { return texture; }
+    int getCol() const { return col; }
+    int getRow() const { return row; }
+    bool hasTiles() const { return col > 0 && row > 0; }
 
 private:
-    std::string fileName_;
-    engine::Ref<engine::Texture> texture_;
-    int col_;
-    int row_;
+    std::string fileName;
+    engine::Ref<engine::Texture> texture;
+    int col;
+    int row;
 };

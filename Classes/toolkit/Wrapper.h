@@ -26,6 +26,20 @@ public:
     float getHeight() const { return this->getContentSize().height; }
 };
 
+/// Gives a wrapper a type name of its own. The node's `isType()` stays empty, so it is never taken for a plain panel.
+template <class Base>
+class Named : public Base {
+public:
+    using Base::Base;
+    using Base::isType;
+
+    void setType(std::string name) { typeName = std::move(name); }
+    bool isType(const std::string& name) const { return name == typeName; }
+
+private:
+    std::string typeName;
+};
+
 /// Makes an engine node number its children as they are added.
 template <class Base>
 class Numbering : public Base {

@@ -19,7 +19,6 @@ Ease out(float rate);
 Ease inOut(float rate);
 Ease quadraticOut();
 Ease sineIn();
-Ease sineOut();
 Ease sineInOut();
 Ease bounceOut();
 
@@ -41,8 +40,6 @@ TweenPtr jumpBy(float duration, Vec2 offset, float height, int jumps = 1);
 /// A cubic curve from where the node is; all points are in its parent's coordinates.
 TweenPtr bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
 
-/// Turns the short way round.
-TweenPtr rotateTo(float duration, float degrees);
 TweenPtr rotateBy(float duration, float degrees);
 TweenPtr scaleTo(float duration, float scale);
 TweenPtr scaleTo(float duration, float scaleX, float scaleY);

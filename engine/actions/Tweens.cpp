@@ -86,10 +86,6 @@ auto hops(Vec2 from, Vec2 to, float height, int jumps) {
     };
 }
 
-auto turn(float from, float degrees) {
-    return [=](Node& target, float t) { target.setRotation(from + degrees * t); };
-}
-
 float bounce(float t, float) {
     // The fall, then three ever lower hops; time runs in units of the fall.
     constexpr float length = 2.75f;
@@ -123,10 +119,6 @@ Ease ease::quadraticOut() {
 
 Ease ease::sineIn() {
     return {[](float t, float) { return 1 - std::cos(t * pi / 2); }};
-}
-
-Ease ease::sineOut() {
-    return {[](float t, float) { return std::sin(t * pi / 2); }};
 }
 
 Ease ease::sineInOut() {
@@ -171,15 +163,10 @@ TweenPtr bezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
     });
 }
 
-TweenPtr rotateTo(float duration, float degrees) {
-    return change(duration, [=](const Node& node) {
-        const float way = std::remainder(degrees - node.getRotation(), 360.f);
-        return turn(degrees - way, way);
-    });
-}
-
 TweenPtr rotateBy(float duration, float degrees) {
-    return change(duration, [=](const Node& node) { return turn(node.getRotation(), degrees); });
+    return change(duration, [=](const Node& node) {
+        return [=, from = node.getRotation()](Node& target, float t) { target.setRotation(from + degrees * t); };
+    });
 }
 
 TweenPtr scaleTo(float duration, float scale) {

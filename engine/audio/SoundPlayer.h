@@ -32,7 +32,6 @@ public:
     void pauseEffect(AudioId id) { effects_.pause(id); }
     void stopEffect(AudioId id) { effects_.stop(id); }
     void resumeAllEffects() { effects_.resumeAll(); }
-    float effectsVolume() const { return effectsVolume_; }
     /// Applies to the effects played from now on.
     void setEffectsVolume(float volume);
 

@@ -33,12 +33,6 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
-template <typename Number>
-Number saturate(double value) {
-    using Limits = std::numeric_limits<Number>;
-    return static_cast<Number>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
-}
-
 template <typename Kind>
 const Kind& heldOrEmpty(const PropertyValue::Content& content) {
     static const Kind empty;
@@ -47,12 +41,6 @@ const Kind& heldOrEmpty(const PropertyValue::Content& content) {
 }
 
 PropertyValue parseValue(pugi::xml_node element, int depth);
-
-PropertyValue::Array parseArray(pugi::xml_node element, int depth) {
-    PropertyValue::Array array;
-    for (const pugi::xml_node child : element.children()) array.push_back(parseValue(child, depth + 1));
-    return array;
-}
 
 PropertyValue::Dictionary parseDictionary(pugi::xml_node element, int depth) {
     PropertyValue::Dictionary dictionary;
@@ -67,8 +55,11 @@ PropertyValue parseValue(pugi::xml_node element, int depth) {
     if (depth > maxDepth) throw Malformed("nested too deeply");
     const std::string_view kind = element.name();
     if (kind == "dict") return PropertyValue(parseDictionary(element, depth));
-    if (kind == "array") return PropertyValue(parseArray(element, depth));
-    if (kind == "true" || kind == "false") return PropertyValue(kind == "true");
+    if (kind == "array") {
+        for (const pugi::xml_node child : element.children()) parseValue(child, depth + 1);
+        return {};
+    }
+    if (kind == "true" || kind == "false") return PropertyValue(kind == "true" ? 1.0 : 0.0);
     if (kind == "string" || kind == "data" || kind == "date") return PropertyValue(std::string(element.child_value()));
     if (kind != "integer" && kind != "real") throw Malformed("a value is absent or of an unknown kind");
 
@@ -81,16 +72,8 @@ PropertyValue parseValue(pugi::xml_node element, int depth) {
 
 PropertyValue::PropertyValue(Content content) : content_(std::move(content)) {}
 
-bool PropertyValue::isNull() const {
-    return std::holds_alternative<std::monostate>(content_);
-}
-
 bool PropertyValue::isDictionary() const {
     return std::holds_alternative<Dictionary>(content_);
-}
-
-bool PropertyValue::contains(std::string_view key) const {
-    return !(*this)[key].isNull();
 }
 
 const PropertyValue& PropertyValue::operator[](std::string_view key) const {
@@ -105,30 +88,15 @@ const PropertyValue::Dictionary& PropertyValue::asDictionary() const {
     return heldOrEmpty<Dictionary>(content_);
 }
 
-const PropertyValue::Array& PropertyValue::asArray() const {
-    return heldOrEmpty<Array>(content_);
-}
-
 const std::string& PropertyValue::asString() const {
     return heldOrEmpty<std::string>(content_);
 }
 
 float PropertyValue::asFloat(float fallback) const {
-    return saturate<float>(number().value_or(fallback));
-}
-
-int PropertyValue::asInt(int fallback) const {
-    return saturate<int>(number().value_or(fallback));
-}
-
-bool PropertyValue::asBool(bool fallback) const {
-    return number().value_or(fallback) != 0;
-}
-
-std::optional<double> PropertyValue::number() const {
-    if (const auto* value = std::get_if<double>(&content_)) return *value;
-    if (const auto* flag = std::get_if<bool>(&content_)) return *flag ? 1 : 0;
-    return parseNumber(asString());
+    using Limits = std::numeric_limits<float>;
+    const double* held = std::get_if<double>(&content_);
+    const double value = held ? *held : parseNumber(asString()).value_or(fallback);
+    return static_cast<float>(std::clamp<double>(value, Limits::lowest(), Limits::max()));
 }
 
 std::optional<PropertyValue> parsePropertyList(std::string_view bytes, const std::string& name) {

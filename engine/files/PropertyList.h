@@ -12,37 +12,30 @@ namespace engine {
 /// One value of a property list. The accessors forgive: a value of another kind gives the fallback, or nothing.
 class PropertyValue {
 public:
-    using Array = std::vector<PropertyValue>;
     /// Keys and their values, in the order of the file.
     using Dictionary = std::vector<std::pair<std::string, PropertyValue>>;
-    using Content = std::variant<std::monostate, bool, double, std::string, Array, Dictionary>;
+    using Content = std::variant<std::monostate, double, std::string, Dictionary>;
 
     PropertyValue() = default;
     explicit PropertyValue(Content content);
 
-    bool isNull() const;
     bool isDictionary() const;
-    bool contains(std::string_view key) const;
 
     /// The dictionary's value for `key`; a null value when there is none, so that look-ups can be chained.
     const PropertyValue& operator[](std::string_view key) const;
 
     const Dictionary& asDictionary() const;
-    const Array& asArray() const;
     const std::string& asString() const;
 
-    /// A string that holds nothing but a number counts as that number.
+    /// A string that holds nothing but a number counts as that number, and a truth value as 1 or 0.
     float asFloat(float fallback = 0) const;
-    int asInt(int fallback = 0) const;
-    bool asBool(bool fallback = false) const;
 
 private:
-    std::optional<double> number() const;
-
     Content content_;
 };
 
-/// The root value of an XML property list. A malformed one is logged under `name` and gives nothing.
+/// The root value of an XML property list. A malformed one is logged under `name` and gives nothing. Arrays, which
+/// no asset has, are checked and read as null.
 std::optional<PropertyValue> parsePropertyList(std::string_view bytes, const std::string& name);
 
 /// The same for a file on the search paths. An absent one is reported missing.

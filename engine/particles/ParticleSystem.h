@@ -39,7 +39,6 @@ public:
     void stop() { emitting_ = false; }
     /// False for a system whose file could not be read.
     bool hasEmitters() const { return !emitters_.empty(); }
-    bool isEmitting() const { return emitting_; }
     std::size_t getParticleCount() const;
 
     void setPositionType(PositionType type) { positionType_ = type; }

@@ -26,8 +26,6 @@ public:
     /// A texture whose pixels are painted when they are first needed.
     Texture(int width, int height, std::function<Image(Renderer&)> paint);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
     Filter filter() const { return filter_; }

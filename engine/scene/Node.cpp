@@ -157,10 +157,6 @@ void Node::stopAllActions() {
     actionsHeld_ = false;
 }
 
-bool Node::hasActions() const {
-    return std::ranges::any_of(jobs_, [](const Job* job) { return job->kind == Job::Kind::Action; });
-}
-
 void Node::scheduleUpdate() {
     if (!std::exchange(updating_, true)) schedule(0, [this](float seconds) { update(seconds); });
 }

@@ -125,7 +125,6 @@ public:
     /// An action that waits and then calls, for ever.
     void every(float seconds, std::function<void()> callback);
     void stopAllActions();
-    bool hasActions() const;
 
     /// Starts a timer that calls `update` every frame, unless the node has that timer.
     void scheduleUpdate();

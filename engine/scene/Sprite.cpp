@@ -51,7 +51,6 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::draw(DrawList& list, const Transform& transform) {
     Rect uv = uv_;
     if (flippedX_) uv = {uv.maxX(), uv.y, -uv.width, uv.height};
-    if (flippedY_) uv = {uv.x, uv.maxY(), uv.width, -uv.height};
     list.addQuad(frame_.texture, blend_, transform, areaOf(*this), uv, Rgba::of(getColor(), getOpacity()));
 }
 
@@ -76,10 +75,6 @@ void NineSlice::draw(DrawList& list, const Transform& transform) {
             if (isFlippedX()) {
                 area.x = size.width - area.maxX();
                 uv = {uv.maxX(), uv.y, -uv.width, uv.height};
-            }
-            if (isFlippedY()) {
-                area.y = size.height - area.maxY();
-                uv = {uv.x, uv.maxY(), uv.width, -uv.height};
             }
             list.addQuad(getTexture(), getBlend(), transform, area, uv, Rgba::of(getColor(), getOpacity()));
         }

@@ -25,9 +25,7 @@ public:
     void setTextureRect(const Rect& rect);
 
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
-    void setFlippedY(bool flipped) { flippedY_ = flipped; }
 
     Blend getBlend() const { return blend_; }
     void setBlend(Blend blend) { blend_ = blend; }
@@ -37,7 +35,6 @@ public:
 private:
     Rect uv_;
     bool flippedX_ = false;
-    bool flippedY_ = false;
     Blend blend_ = Blend::Normal;
     Rect rect_;
     SpriteFrame frame_;

@@ -11,7 +11,6 @@ namespace {
 constexpr float padding = 6;
 constexpr float caretWidth = 2;
 constexpr float blinkPeriod = 1;
-constexpr std::uint8_t placeholderOpacity = 110;
 
 bool isPrintable(char32_t code) {
     const bool control = code < U' ' || (code >= 0x7F && code < 0xA0);
@@ -23,7 +22,6 @@ bool isPrintable(char32_t code) {
 EditBox::EditBox(Size size, NineSlice* background, const std::string& fontFile, float fontSize)
     : field_(make<Node>()),
       label_(make<Label>("", fontFile, fontSize)),
-      placeholder_(make<Label>("", fontFile, fontSize)),
       caret_(make<ColorLayer>(white, 255, Size{caretWidth, fontSize})) {
     Node::setContentSize(size);
     if (background) {
@@ -35,12 +33,11 @@ EditBox::EditBox(Size size, NineSlice* background, const std::string& fontFile, 
     field_->setContentSize({size.width - 2 * padding, size.height});
     field_->setClipsChildren(true);
     Node::addChild(field_);
-    for (Node* part : std::initializer_list<Node*>{placeholder_, label_, caret_}) {
+    for (Node* part : std::initializer_list<Node*>{label_, caret_}) {
         part->setAnchorPoint({0, 0.5f});
         part->setPosition(0, size.height / 2);
         field_->addChild(part);
     }
-    placeholder_->setOpacity(placeholderOpacity);
     caret_->setVisible(false);
 
     touchListener_.began = [this](const Touch& touch) { return touchBegan(touch); };
@@ -57,10 +54,6 @@ void EditBox::setText(std::string_view text) {
     caretIndex_ = 0;
     insert(text);
     showText();
-}
-
-void EditBox::setPlaceholder(const std::string& text) {
-    placeholder_->setString(text);
 }
 
 void EditBox::setFontColor(Color color) {
@@ -155,7 +148,6 @@ void EditBox::textEdited() {
 
 void EditBox::showText() {
     label_->setString(encodeUtf8(codes_));
-    placeholder_->setVisible(codes_.empty());
     moveCaret(caretIndex_);
 }
 

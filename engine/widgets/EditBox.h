@@ -33,8 +33,6 @@ public:
     /// Always valid UTF-8 without control characters.
     const std::string& getText() const { return label_->getString(); }
     void setText(std::string_view text);
-    /// Shown faintly while the text is empty.
-    void setPlaceholder(const std::string& text);
     void setFontColor(Color color);
     /// In characters. It limits what is entered from now on.
     void setMaxLength(std::size_t length) { maxLength_ = length; }
@@ -67,7 +65,6 @@ private:
 
     Ref<Node> field_;
     Ref<Label> label_;
-    Ref<Label> placeholder_;
     Ref<ColorLayer> caret_;
     EditBoxDelegate* delegate_ = nullptr;
     TouchListener touchListener_{widgetTouchPriority};

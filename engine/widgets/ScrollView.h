@@ -37,7 +37,6 @@ public:
     void setContentOffset(Vec2 offset);
 
     /// A view that is disabled or hidden passes touches on.
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
     void update(float seconds) override;

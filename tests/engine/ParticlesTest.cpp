@@ -59,7 +59,6 @@ TEST_F(Particles, AreBornAtTheirRateUpToTheCapacityWithoutTheGamesChances) {
     auto* crowded = add<ParticleSystem>(ParticleConfig{.capacity = 30, .rate = 10000});
     play(0.5f);
     EXPECT_EQ(sparkle->getParticleCount(), 8);
-    EXPECT_FALSE(sparkle->isEmitting());
     EXPECT_EQ(crowded->getParticleCount(), 30);
     setRandomSource(nullptr);
 }

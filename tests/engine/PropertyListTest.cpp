@@ -15,6 +15,7 @@ TEST(PropertyList, ReadsEveryKindAndForgivesTheWrongOne) {
             <key>name</key><string>fire &amp; ice</string>
             <key>inner</key><dict><key>speed</key><real> -2.5 </real><key>on</key><true/></dict>
             <key>list</key><array><integer>7</integer><string>8</string><real>1e30</real></array>
+            <key>text</key><string>8</string><key>huge</key><real>1e300</real>
         </dict></plist>)",
                                                 "good.plist");
     ASSERT_TRUE(list);
@@ -22,15 +23,14 @@ TEST(PropertyList, ReadsEveryKindAndForgivesTheWrongOne) {
 
     EXPECT_EQ(root["name"].asString(), "fire & ice");
     EXPECT_EQ(root["inner"]["speed"].asFloat(), -2.5f);
-    EXPECT_TRUE(root["inner"]["on"].asBool());
-    std::vector<int> numbers;
-    for (const auto& value : root["list"].asArray()) numbers.push_back(value.asInt());
-    EXPECT_THAT(numbers, testing::ElementsAre(7, 8, std::numeric_limits<int>::max()));
+    EXPECT_EQ(root["inner"]["on"].asFloat(), 1);
+    EXPECT_EQ(root["text"].asFloat(), 8);
+    EXPECT_EQ(root["huge"].asFloat(), std::numeric_limits<float>::max());
 
-    EXPECT_FALSE(root.contains("absent"));
-    EXPECT_EQ(root["absent"]["deeper"].asInt(3), 3);
+    EXPECT_FALSE(root["list"].isDictionary());
+    EXPECT_EQ(root["absent"]["deeper"].asFloat(3), 3);
     EXPECT_EQ(root["name"].asFloat(1.5f), 1.5f);
-    EXPECT_TRUE(root["inner"].asArray().empty());
+    EXPECT_TRUE(root["name"].asDictionary().empty());
 }
 
 TEST(PropertyList, AMalformedOneIsRefusedByName) {

@@ -1,3 +1,4 @@
+#include "Classes/data/VandrelDB.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Environment.h"
 #include "tests/support/GameTest.h"
@@ -18,6 +19,11 @@ TEST_F(LifeCycle, TheDeviceIsAskedForItsIdentifierOnce) {
     EXPECT_EQ(host.uuidRequests, 1);
     EXPECT_EQ(state().selectedStage, 23);
     EXPECT_EQ(state().currentPlayer->id, CharacterId::Lord);
+}
+
+TEST_F(LifeCycle, ProgressThatCannotBeReadIsNotTakenForZeros) {
+    sql("DELETE FROM INFO");
+    EXPECT_THROW(start(), SaveError);
 }
 
 TEST_F(LifeCycle, TheTownFollowsFromTheProgress) {

@@ -44,7 +44,7 @@ TEST_F(Resources, LooseImagesLoadAsTexturesAndStripsAndAReplacedStripIsReleased)
     util.setFileListPool("loose", {"sky.png", "absent.png", "bird_4_2.png"});
     util.setFileListPool("other", {"bird_2.png"});
     util.loadImage("loose");
-    EXPECT_EQ(util.getTexture("sky")->width(), 16);
+    EXPECT_EQ(util.getTexture("sky")->size().width, 16);
     EXPECT_EQ(util.getTexture("absent"), nullptr);
 
     const engine::Texture* first = util.getTiledTexture("bird")->getTexture();

@@ -29,7 +29,7 @@ TEST_F(Texts, ALateLabelTakesOnTheColourAndOpacity) {
 
 TEST_F(Texts, AListHasALabelForEachLineAndShrinksTheWideOnes) {
     text->setText("gone");
-    text->setFittedListText("short\n" + std::string(100, 'W') + "\n", 29);
+    text->setListText("short\n" + std::string(100, 'W') + "\n", 29, 395);
     text->setOpacity(0);
 
     ASSERT_EQ(text->getChildren().size(), 3U);

@@ -28,6 +28,7 @@ namespace {
 
 constexpr int textLayer = 50;
 constexpr float nameWidth = 333;
+constexpr float descriptionWidth = 395;
 constexpr int skillLineHeight = 29;
 constexpr float lockNoteRise = 28;
 
@@ -44,7 +45,7 @@ constexpr TextStyle ink(int size) {
 }
 
 void showSkill(Text& label, const SkillText& skill, Color unlockedInk) {
-    label.setFittedListText(skill.text, skillLineHeight);
+    label.setListText(skill.text, skillLineHeight, descriptionWidth);
     label.setColor(skill.unlocked ? unlockedInk : lockedInk);
 }
 
@@ -162,7 +163,7 @@ void DetailPanel::showStats(const Item& item, const std::string& lines) {
     const bool isThrown = trajectory != split.end();
     const int roomyHeight = isThrown ? layout_->weaponLineHeight : layout_->lineHeight;
     const int lineHeight = split.size() > roomyLineCount ? closeLineHeight : roomyHeight;
-    detailText3->setFittedListText(lines, lineHeight);
+    detailText3->setListText(lines, lineHeight, descriptionWidth);
     if (!isThrown) return;
 
     const float lineY = layout_->statsY - static_cast<float>(lineHeight * (trajectory - split.begin()));

@@ -52,6 +52,15 @@ TEST_F(HelpOverlayTest, EachTopicIsExplainedAtTheFirstVisitAndLeavesThePageUsabl
     EXPECT_EQ(readOverlay(), helpPagesOf(HelpMode::CharaHelp));
 }
 
+TEST_F(HelpOverlayTest, AFirstVisitLateInTheStoryStillOpensWhatIsExplained) {
+    reachStage(81);
+    setInfo("HELP4_FLG = 0");
+    startHome();
+    openTab(Tab::Arena);
+    EXPECT_TRUE(home().isCovered());
+    EXPECT_EQ(home().currentTab, Tab::Arena);
+}
+
 TEST_F(HelpOverlayTest, TheCharacterHelpPointsAndOpensTheSkillLevels) {
     setInfo("HELP1_FLG = 0");
     startHome();

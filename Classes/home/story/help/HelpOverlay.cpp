@@ -37,10 +37,6 @@ constexpr HelpTopic helpTopics[] = {
     {HelpMode::MagicHelp, &Info::help8Flg, HomeTag::BtnShoten7, HomeTag::BtnInfoShop},
 };
 
-bool bringsNotices(Tab tab) {
-    return tab == Tab::Stage || tab == Tab::Town;
-}
-
 }  // namespace
 
 bool HelpOverlay::interceptClick(HomeTag tag) {
@@ -53,9 +49,8 @@ bool HelpOverlay::interceptClick(HomeTag tag) {
     if (topics.empty()) return false;
 
     open(topics);
-    // Help usually opens over the page that it explains. Late in the story it stops the click, as a notice does.
-    const bool isLateInStory = info.event8Flg == EventState::Seen && info.help9Flg == HelpState::NotShown;
-    return hasNotice || (bringsNotices(scene_.currentTab) && isLateInStory);
+    // Help lets the click through, so that it plays over the page that it explains.
+    return hasNotice;
 }
 
 HelpMode HelpOverlay::helpFor(HomeTag tag) const {
@@ -70,7 +65,7 @@ HelpMode HelpOverlay::helpFor(HomeTag tag) const {
 
 std::vector<HelpMode> HelpOverlay::dueNotices() const {
     std::vector<HelpMode> notices;
-    if (!bringsNotices(scene_.currentTab)) return notices;
+    if (scene_.currentTab != Tab::Stage && scene_.currentTab != Tab::Town) return notices;
     if (info.help11Flg == 1 && info.event4Flg == EventState::Seen && info.event5Flg == EventState::NotReached) {
         notices.push_back(HelpMode::Review);
     }

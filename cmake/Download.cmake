@@ -12,8 +12,11 @@ function(vandrel_npm_package result package sha256)
 
   message(STATUS "Fetching ${package}")
   file(MAKE_DIRECTORY ${directory})
-  execute_process(COMMAND npm pack --silent ${package} WORKING_DIRECTORY ${directory}
-    OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND npm pack --loglevel=error ${package} WORKING_DIRECTORY ${directory}
+    OUTPUT_VARIABLE archive OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failure)
+  if(failure)
+    message(FATAL_ERROR "npm could not fetch ${package}. Check the network and try again.")
+  endif()
   file(SHA256 ${directory}/${archive} actual)
   if(NOT actual STREQUAL sha256)
     message(FATAL_ERROR "${package} has the checksum ${actual}, not ${sha256}")

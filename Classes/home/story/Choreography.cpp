@@ -145,6 +145,12 @@ void witchCallsCat(Play& p) {
     p.after(1.9f, [&p] { p.showEventNext(); });
 }
 
+// In the halls of the Empire.
+
+void catComesToHeel(Play& p) {
+    catWalks(p, 0.3f, animEventWalkRight, {35, 0}, 0.7f, pose::catDown);
+}
+
 void maidStepsForward(Play& p) {
     // She takes only the first steps of the way before she stops to curtsy.
     const Actor maid = p.cast.eventMaiden.play(animWalk).moveBy({20, -40}, 2.5f);
@@ -166,12 +172,29 @@ void householdTakesArms(Play& p) {
     });
 }
 
+void catStepsOut(Play& p) {
+    catWalks(p, 0.3f, animEventWalkLeft, {-50, 34}, 1.2f, pose::catDownRight);
+}
+
+/// Her balloon is placed for the girl that she is about to become, so this once it comes down to a cat's height.
+void catSpeaks(Play& p) {
+    p.dialogue.shiftBalloon({8, -37});
+}
+
 void catBecomesChloe(Play& p) {
     const Actor chloe = p.cast.eventEntrant = p.stage.addActor("p11", {350, 90}).shiftShadow({-0.33f, 0.25f});
     chloe.mirror().play(animEventTaiki).makeTransparent();
     p.after(0.1f, [&p, chloe] { p.stage.showMagicBurst(chloe.materialize().position() + Vec2{64, 112}, 0.5f, 2.7f); });
     p.after(0.6f, [cat = p.cast.eventCat] { cat->setVisible(false); });
     speakAfter(p, 2.8f);
+}
+
+void chloeFacesLord(Play& p) {
+    p.cast.eventEntrant.tile(pose::fromBehind).shiftShadow({-0.3f, 0.15f});
+}
+
+void chloeTurnsToGo(Play& p) {
+    p.cast.eventEntrant.tile(pose::stand).unmirror().shiftShadow({-0.2f, 0.25f});
 }
 
 void chloeLeaves(Play& p) {
@@ -183,6 +206,10 @@ void chloeLeaves(Play& p) {
 
 Actor stella(const Play& p) {
     return p.cast.eventParty[9];
+}
+
+void stellaTurnsToDarkLord(Play& p) {
+    stella(p).play(animEventTaiki).unmirror();
 }
 
 /// Takes the place of the king's silent line.
@@ -264,10 +291,7 @@ constexpr Cue cues[] = {
     {Event6, 4, [](Play& p) { p.changeMusic(p.audio().musicEventMajo, 1.4f); }},
     {Event6, 7, [](Play& p) { p.cast.eventGuest.tile(pose::crouch); }},
     {Event6, 9, [](Play& p) { p.cast.eventGuest.tile(pose::gesture); }},
-    {Event6, 10,
-     [](Play& p) {
-         catWalks(p, 0.3f, animEventWalkRight, {35, 0}, 0.7f, pose::catDown);
-     }},
+    {Event6, 10, catComesToHeel},
     {Event6, 11, [](Play& p) { p.changeMusic(p.audio().musicEvent, 2.4f, 0.5f); }},
 
     {Event7, 13, maidStepsForward},
@@ -276,30 +300,18 @@ constexpr Cue cues[] = {
 
     {Event8, 3, householdTakesArms},
 
-    {Event91, 11,
-     [](Play& p) {
-         catWalks(p, 0.3f, animEventWalkLeft, {-50, 34}, 1.2f, pose::catDownRight);
-     }},
-    {Event91, 12,
-     [](Play& p) {
-         p.dialogue.shiftBalloon({8, -37});
-     }},
+    {Event91, 11, catStepsOut},
+    {Event91, 12, catSpeaks},
     {Event91, 13, [](Play& p) { p.cast.eventGuest.unmirror(); }},
     {Event91, 14, catBecomesChloe},
-    {Event91, 16,
-     [](Play& p) {
-         p.cast.eventEntrant.tile(pose::fromBehind).shiftShadow({-0.3f, 0.15f});
-     }},
+    {Event91, 16, chloeFacesLord},
     {Event91, 21, [](Play& p) { p.cast.eventGuest.tile(pose::fromBehind).mirror(); }},
-    {Event91, 25,
-     [](Play& p) {
-         p.cast.eventEntrant.tile(pose::stand).unmirror().shiftShadow({-0.2f, 0.25f});
-     }},
+    {Event91, 25, chloeTurnsToGo},
     {Event91, 27, chloeLeaves},
 
-    {Event9, 10, [](Play& p) { stella(p).play(animEventTaiki).unmirror(); }},
+    {Event9, 10, stellaTurnsToDarkLord},
     {Event9, 14, chloeStepsIn},
-    {Event9, 26, [](Play& p) { stella(p).play(animEventTaiki).unmirror(); }},
+    {Event9, 26, stellaTurnsToDarkLord},
     {Event9, 27, stellaGoesToChloe},
     {Event9, 28, [](Play& p) { p.cast.eventEntrant.unmirror(); }},
     {Event9, 30, stellaTurnsToParty},

@@ -20,6 +20,9 @@ constexpr BalloonStyle speechStyle{.frame = "hukidashiB.png",
                                    .markerRest = 1};
 
 constexpr float edgeMargin = 4;
+/// From a speaker to a balloon that keeps to their left, and how far its tail moves back towards them.
+constexpr Vec2 leftOfHead{-105, 90};
+constexpr float leaningTailShift = 102;
 
 constexpr float bandHeight = 90;
 constexpr std::uint8_t bandOpacity = 178;
@@ -72,7 +75,7 @@ void Dialogue::placeBalloon(SpeakerCode speaker) {
 
     // Where the screen's edge has pushed the balloon aside, its tail stays with the speaker.
     const bool leansLeft = speaker == SpeakerCode::Entrant || speaker == SpeakerCode::GuestLeft;
-    const float tailShift = (leansLeft ? 102.f : 0.f) + point.x - balloon->getX();
+    const float tailShift = (leansLeft ? leaningTailShift : 0.f) + point.x - balloon->getX();
     addSprite(*balloon, "hukidashiB2", {halfWidth - 30 + tailShift, 0});
 }
 
@@ -86,9 +89,9 @@ Vec2 Dialogue::pointOver(SpeakerCode speaker) const {
     switch (speaker) {
         case Ryoshu: return balloonBase(cast.eventLord) + overhead;
         case Maiden: return cast.eventMaiden.position() + overhead;
-        case Entrant: return cast.eventEntrant.position() + Vec2{-105, 90};
+        case Entrant: return cast.eventEntrant.position() + leftOfHead;
         case Guest: return balloonBase(cast.eventGuest) + Vec2{0, 90};
-        case GuestLeft: return balloonBase(cast.eventGuest) + Vec2{-105, 90};
+        case GuestLeft: return balloonBase(cast.eventGuest) + leftOfHead;
         case Otomo99: return cast.eventCat.position() + Vec2{-20, 90};
         case RyoshuRight: return balloonBase(cast.eventLord) + Vec2{80, 85};
         case Party9: return cast.eventParty.at(9).position() + overhead;

@@ -54,6 +54,7 @@ Vec2 guestsPlace(EventId event) {
 }
 
 constexpr float walkInSeconds = 1.3f;
+constexpr std::size_t lineAfterDarkLordsExit = 27;
 
 }  // namespace
 
@@ -93,8 +94,8 @@ void EventPlayer::onTap() {
     if (dialogue.noticeAwaitsTap()) {
         dialogue.closeNotice([this] { leaveNotice(); });
     } else if (dialogue.lineAwaitsTap()) {
-        // The line after the Dark Lord's exit was put up without its cue, which comes now.
-        if (event() == Event9 && dialogue.kaiwaIndex == 27) showEventKodo();
+        // That line was put up without its cue, which comes now.
+        if (event() == Event9 && dialogue.kaiwaIndex == lineAfterDarkLordsExit) showEventKodo();
         showEventNext();
     }
 }

@@ -3,6 +3,7 @@
 #include "Classes/common/Random.h"
 #include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
+#include "Classes/home/story/EventStage.h"
 #include "Classes/toolkit/Celebration.h"
 #include "engine/actions/Actions.h"
 
@@ -73,9 +74,9 @@ void EndingShow::parade(Node& layer, AnimatedSprite& maiden) {
 
         // Not the figure's child, so that it stays on the ground for the jump.
         ExSprite* shadow = addSprite(layer, "kage", start, shadowLayer);
-        shadow->setAnchorPoint({-0.1f, 0.2f});
+        shadow->setAnchorPoint(EventStage::usualShadow);
         shadow->setOpacity(0);
-        shadow->runAction(spawn(fadeTo(0.5f, 150), moveTo(marchSeconds, marcher.place)));
+        shadow->runAction(spawn(fadeTo(0.5f, Actor::shadowOpacity), moveTo(marchSeconds, marcher.place)));
     }
     jumpForJoy(layer, &maiden);
 }

@@ -14,6 +14,8 @@ namespace {
 /// Above the veil and the ending's parade.
 constexpr int frontLayer = 10;
 constexpr float walkInSeconds = 0.8f;
+constexpr std::uint8_t veilOpacity = 127;
+constexpr std::uint8_t endingVeilOpacity = 204;
 
 constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
                                  .fontSize = 26,
@@ -21,6 +23,12 @@ constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
                                  .textOffset = {-6, 28},
                                  .markerOffset = {-40, 73},
                                  .markerRest = 1.2f};
+
+// What the pointer picks out.
+constexpr Vec2 nextArrow{275, 493};
+constexpr Vec2 skillLevelButton{906, 600};
+constexpr Vec2 skillPoints{767, 523};
+constexpr Vec2 bondingHeart{445, 529};
 
 struct HelpTopic {
     HelpMode mode;
@@ -92,7 +100,7 @@ void HelpOverlay::open(const std::vector<HelpMode>& topics) {
 
     helpVeil = resourceUtil.getScreenCover();
     helpVeil->setOpacity(0);
-    helpVeil->runAction(fadeTo(0.4f, 127));
+    helpVeil->runAction(fadeTo(0.4f, veilOpacity));
     layer_->addChild(helpVeil);
 
     guideMaiden = addFigure(*layer_, "p2", {1136, 108}, 2.5f, frontLayer);
@@ -165,24 +173,12 @@ void HelpOverlay::illustratePage() {
         void (*perform)(HelpOverlay&);
     };
     static constexpr Cue cues[] = {
-        {HelpMode::CharaHelp, 1,
-         [](HelpOverlay& help) {
-             help.pointAt({275, 493});
-         }},
+        {HelpMode::CharaHelp, 1, [](HelpOverlay& help) { help.pointAt(nextArrow); }},
         {HelpMode::CharaHelp, 2, [](HelpOverlay& help) { help.helpPointer->setVisible(false); }},
-        {HelpMode::CharaHelp, 3,
-         [](HelpOverlay& help) {
-             help.pointAt({906, 600});
-         }},
+        {HelpMode::CharaHelp, 3, [](HelpOverlay& help) { help.pointAt(skillLevelButton); }},
         {HelpMode::CharaHelp, 3, [](HelpOverlay& help) { help.scene_.onClick(HomeTag::BtnJukuren); }},
-        {HelpMode::CharaHelp, 4,
-         [](HelpOverlay& help) {
-             help.pointAt({767, 523});
-         }},
-        {HelpMode::ListHelp, 2,
-         [](HelpOverlay& help) {
-             help.pointAt({445, 529});
-         }},
+        {HelpMode::CharaHelp, 4, [](HelpOverlay& help) { help.pointAt(skillPoints); }},
+        {HelpMode::ListHelp, 2, [](HelpOverlay& help) { help.pointAt(bondingHeart); }},
         {HelpMode::Review, 2, [](HelpOverlay& help) { help.after(0.5f, [&help] { help.showReviewButtons(); }); }},
         {HelpMode::StoryEnd, 1, [](HelpOverlay& help) { help.showEnding(); }},
     };
@@ -210,7 +206,7 @@ void HelpOverlay::showReviewButtons() {
 void HelpOverlay::showEnding() {
     // The show takes the place of this page, and a hidden balloon takes no taps.
     balloon->setVisible(false);
-    helpVeil->runAction(fadeTo(1, 204));
+    helpVeil->runAction(fadeTo(1, endingVeilOpacity));
     ending_.start(*layer_, *guideMaiden);
     after(EndingShow::seconds, [this] { turnPage(); });
 }

@@ -25,7 +25,7 @@ Script afterTheSecondDuel() {
         stella("It keeps the monsters down,\nso that none of them\ntrouble your islands."),
         stella("But people live there too.\nBakers. Grandmothers.\nMy two small sisters."),
         stella("We hide in the caves, and\nthose who come out again\nbuild it all anew."),
-        stella("The next one is due this year,\nand the caves won't hold\nhalf of us."),
+        stella("The next fire is due this year,\nand the caves won't hold\nhalf of us."),
         stella("The Dark Lord only wanted\nto lift one city. Just one,\nout of the fire."),
         stella("Yes, you would have fallen.\nI knew that. I tried not\nto learn your names."),
         stella("Now there's nothing left to try.\nYou can't exactly knock on\nHeaven's door and ask."),
@@ -78,7 +78,7 @@ Script theWish() {
         darkLord("I ask nothing for myself.\nOnly let the children\ngrow old."),
         king("...All those years, and\nI never once looked down."),
         king("I have wronged you, Fauras,\nand no wish can mend it.\nBut I can stop."),
-        king("The cleansing is ended,\nnow and for ever.\nThe wish is granted!"),
+        king("The cleansing is ended,\nnow and forever.\nThe wish is granted!"),
         darkLord("Then I have some caves to\nempty, and apple trees\nto plant."),
         darkLord("Lord of the island: I would\nhave let you fall, and you\ncaught us. Thank you."),
         darkLord("Stella. You have carried\nenough. See your friends\nhome, and then rest."),
@@ -110,13 +110,13 @@ Script homecoming() {
         maiden("I've closed the books on our\njourney. We made a loss on\nnearly everything."),
         maiden("It's the finest page\nI ever wrote."),
         swordsman("All stones present and\ncorrect, sir! It has been\nan honor, sir!"),
-        hunter("Still glad I missed."),
+        hunter("Glad I missed."),
         mercenary("About that tab for heroics.\nI seem to have lost it.\nDon't tell anyone."),
         summoner("I have prepared a few words.\nVolume one begins...\nNo? Later, then."),
         beastmaster("HA! Best pack I ever\nran with! Somebody\nroast something!"),
         emperor("I have been an emperor\nand I have been a friend.\nI prefer this."),
         maid("Your tea, my lord.\nI have barred the door."),
-        lord("Then pour a cup for everyone.\nThank you, my friends.\nWe're home!"),
+        lord("Then pour a cup foreveryone.\nThank you, my friends.\nWe're home!"),
     };
 }
 

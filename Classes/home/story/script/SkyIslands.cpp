@@ -22,7 +22,7 @@ Script theStolenStone() {
         swordsman("My lord! Swordsman of the\nwatch, reporting!\nIt's bad news, sir."),
         swordsman("One of the aerial stones\nhas been stolen from\nthe shrine."),
         swordsman("They're all that keeps this\nisland in the sky. We have\nsunk a yard already."),
-        swordsman("The thief fled south-west,\nsir, with a pack of\nmonsters in tow."),
+        swordsman("The thief fled southwest,\nsir, with a pack of\nmonsters in tow."),
         lord("So much for the tea.\nReady the airship."),
         maiden("I'm coming too. Someone\nhas to count what you\nthrow overboard."),
         swordsman("It was taken on my watch.\nPermission to take it\nback, sir!"),
@@ -36,7 +36,7 @@ Script theThief() {
     constexpr Voice hunter{SpeakerCode::Entrant};
     return {
         maiden("The stone is back in place,\nand the soup sits level\nin the bowls again."),
-        maiden("The townsfolk passed a hat\nround. This is for you,\nwith their thanks."),
+        maiden("The townsfolk passed a hat\naround. This is for you,\nwith their thanks."),
         notice("You got 10 Gems!"),
         directionLine(Tojo1),
         thief("Oi! Mind the coat!\nI only just stole it!"),
@@ -88,7 +88,7 @@ Script afterTheFirstDuel() {
         stellaAside("Come along, kitty."),
         directionLine(MajoTaijo),
         maiden("My lord! Are you hurt?"),
-        lord("Only in the pride. I threw\neverything we own at her,\nand it all bounced."),
+        lord("Only my pride. I threw\neverything we own at her,\nand it all bounced."),
         maiden("Steel is no use against\nthat barrier. We need\nmagic of our own."),
         maiden("And nobody knows magic\nlike the Spirit Kingdom,\nElvheim."),
         maiden("They don't care for visitors,\nbut they care for the\nEmpire even less."),
@@ -117,7 +117,7 @@ Script theEnvoy() {
 Script theBeastKingdom() {
     constexpr Voice beastmaster{SpeakerCode::Entrant};
     return {
-        beastmaster("HA! There you are!\nThe little lord with\nthe great big arm!"),
+        beastmaster("HA! There you are!\nThe tiny one with\nthe great big arm!"),
         beastmaster("The Beast Kingdom is one\npack again, thanks to you.\nHere! Shiny things!"),
         notice("You got 20 Gems!"),
         beastmaster("But shiny things don't pay\nfor a home. Where I'm from,\nyou pay that in person."),

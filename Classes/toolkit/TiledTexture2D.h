@@ -16,9 +16,12 @@ public:
     engine::Texture* getTexture() const { return texture; }
     int getCol() const { return col; }
     int getRow() const { return row; }
-    bool hasTiles() const { return col > 0 && row > 0; }
+    /// The counts come from a file, so they may be anything.
+    bool hasTiles() const { return col > 0 && row > 0 && col <= mostTiles / row; }
 
 private:
+    static constexpr int mostTiles = 65536;
+
     std::string fileName;
     engine::Ref<engine::Texture> texture;
     int col;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+/// The longest side of an image that is read from a file.
+inline constexpr int maxTextureSide = 4096;
+
 /// Four bytes a pixel with straight alpha, top row first.
 struct Image {
     int width = 0;

@@ -8,9 +8,6 @@ namespace engine {
 
 using TextureKey = std::array<std::uint32_t, 4>;
 
-/// The longest side of a texture that an archive may hold.
-inline constexpr int maxTextureSide = 4096;
-
 /// Deflates and encrypts an image. The same image and key always give the same bytes.
 std::string encodeTextureArchive(const Image& image, const TextureKey& key);
 

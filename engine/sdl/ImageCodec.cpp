@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
@@ -29,9 +31,19 @@ Stream appendingStream(std::string& bytes) {
     return stream;
 }
 
+/// The decoder claims the memory for the size that the header gives before it looks whether any pixels follow.
+bool claimsTooMuch(std::string_view png) {
+    constexpr std::size_t sidesOffset = 16;
+    std::array<Uint32, 2> sides{};
+    if (png.size() < sidesOffset + sizeof sides) return false;
+    std::memcpy(sides.data(), png.data() + sidesOffset, sizeof sides);
+    return std::ranges::any_of(sides, [](Uint32 side) { return SDL_SwapBE32(side) > maxTextureSide; });
+}
+
 }  // namespace
 
 std::optional<Image> decodePng(std::string_view bytes) {
+    if (claimsTooMuch(bytes)) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const Stream closer(stream, SDL_RWclose);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files/Files.h"
+#include "engine/files/Image.h"
 #include "engine/files/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
@@ -23,6 +24,16 @@ TEST(Files, FindsTheFirstFileOnTheSearchPaths) {
     EXPECT_EQ(files::read(empty), "");
     for (const char* name : {"absent", "sub", ""}) EXPECT_FALSE(files::read(name)) << name;
     files::setSearchPaths({});
+}
+
+TEST(Files, APictureLargerThanAnyTextureIsRefused) {
+    const auto isRead = [](int width, int height) {
+        const engine::Image blank{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+        return engine::decodePng(engine::encodePng(blank)).has_value();
+    };
+    EXPECT_TRUE(isRead(engine::maxTextureSide, 1));
+    EXPECT_FALSE(isRead(engine::maxTextureSide + 1, 1));
+    EXPECT_FALSE(isRead(1, engine::maxTextureSide + 1));
 }
 
 TEST(KeyValueStore, KeepsWhatWasFlushedAndFollowsTheWritableDirectory) {

@@ -8,14 +8,17 @@ using Resources = ToolkitTest;
 
 TEST_F(Resources, FrameNamesDeclareStrips) {
     writeBlankSheet(assets, "v1.2/more",
-                    {{"walk_12_3_x", {0, 0, 24, 9}}, {"hero_4", {0, 10, 40, 10}}, {"flat_2_0", {0, 0, 4, 4}}});
+                    {{"walk_12_3_x", {0, 0, 24, 9}},
+                     {"hero_4", {0, 10, 40, 10}},
+                     {"flat_2_0", {0, 0, 4, 4}},
+                     {"vast_65536_65536", {0, 0, 4, 4}}});
     EXPECT_EQ(util.getAnimatedSprite("hero")->getTileCount(), 24);
     util.loadSheets("v1.2/more.plist");
 
     EXPECT_EQ(util.getAnimatedSprite("walk")->getTileCount(), 36) << "a dot in the directory does no harm";
     EXPECT_EQ(util.getAnimatedSprite("hero")->getTileCount(), 4) << "the later strip replaces the earlier";
     EXPECT_EQ(util.getTiledTexture("btn")->getCol(), 0);
-    for (const char* name : {"coin", "btn", "flat", "nobody"}) {
+    for (const char* name : {"coin", "btn", "flat", "vast", "nobody"}) {
         EXPECT_FALSE(util.isAnimatedSprite(name)) << name;
         EXPECT_THAT(engine::takeMissing(), ElementsAre());
         EXPECT_EQ(util.getAnimatedSprite(name), nullptr) << name;

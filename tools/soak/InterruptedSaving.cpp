@@ -45,7 +45,7 @@ Content contentOf(const TempDirectory& save) {
     game.sql("UPDATE INFO SET TIMESTAMP = ''");  // the stamina's clock runs whatever the player does
     Content content;
     for (const TableDefinition& table : tableDefinitions())
-        content[table.name] = game.sql("SELECT * FROM " + table.name);
+        content[table.tableName] = game.sql("SELECT * FROM " + table.tableName);
     return content;
 }
 

@@ -151,7 +151,8 @@ void Monster::walkIn(float seconds) {
 
 void Monster::showAura() {
     const int stage = venue_.number();
-    const bool lordOfAnArea = stage == darkLordStage || stage == kingOfHeavenStage || (stage == finalStage && !rules::isRoamingBoss(venue_, *mon_));
+    const bool lordOfAnArea = stage == darkLordStage || stage == kingOfHeavenStage ||
+                              (stage == finalStage && !rules::isRoamingBoss(venue_, *mon_));
     if (!isAnimated() || !lordOfAnArea) return;
     canvas_.after(0.8f, [this, stage] {
         bossAura_ = addParticles(canvas_, "bosu" + std::to_string(stage) + ".plist", home_ + Vec2{0, 35}, 0);

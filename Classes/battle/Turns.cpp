@@ -20,7 +20,8 @@ void MainScene::monAttackUpdate() {
 }
 
 void MainScene::announceMonWeapon(const Item& weapon, bool leaveRoomForSkill) {
-    eNameBacks.show(weapon.name + "  " + std::to_string(weapon.bp) + " BP", leaveRoomForSkill ? PlateRow::AboveSkill : PlateRow::Monster);
+    eNameBacks.show(weapon.name + "  " + std::to_string(weapon.bp) + " BP",
+                    leaveRoomForSkill ? PlateRow::AboveSkill : PlateRow::Monster);
 }
 
 void MainScene::otomoUpdate() {

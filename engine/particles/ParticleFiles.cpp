@@ -185,7 +185,8 @@ Config readProperties(const PropertyValue& root) {
     Config config;
     for (const auto& [key, value] : root.asDictionary()) {
         constexpr float notANumber = std::numeric_limits<float>::quiet_NaN();
-        const std::string text = value.asString().empty() ? std::to_string(value.asFloat(notANumber)) : value.asString();
+        const std::string text =
+            value.asString().empty() ? std::to_string(value.asFloat(notANumber)) : value.asString();
         const std::vector<WordLine> lines = splitWordLines(text);
         try {
             applySetting(config, key, lines.size() == 1 ? Words(lines.front().words) : Words());

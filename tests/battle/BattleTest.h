@@ -36,9 +36,12 @@ protected:
     }
 
     /// The knife on the first button then fells anything.
-    void sharpenKnife() { sql("UPDATE ITEM SET KOUGEKI = 99999, TAIKYU = 9999, BP = 0, GEJI_SPEED = 300 WHERE ID = 1"); }
+    void sharpenKnife() {
+        sql("UPDATE ITEM SET KOUGEKI = 99999, TAIKYU = 9999, BP = 0, GEJI_SPEED = 300 WHERE ID = 1");
+    }
     void disarmMonsters() {
-        sql("UPDATE MON SET BUKI1_ITEM_ID = 0, BUKI2_ITEM_ID = 0, BUKI3_ITEM_ID = 0, BUKI4_ITEM_ID = 0, BUKI5_ITEM_ID = 0");
+        sql("UPDATE MON SET BUKI1_ITEM_ID = 0, BUKI2_ITEM_ID = 0, BUKI3_ITEM_ID = 0, BUKI4_ITEM_ID = 0, BUKI5_ITEM_ID "
+            "= 0");
     }
     void leaveBuddyAtHome() { sql("UPDATE SOUBI SET OTOMO_MOTIMONO_ID = 0"); }
 

@@ -9,7 +9,8 @@ protected:
         sql("CREATE TRIGGER refusal BEFORE " + writes + " BEGIN SELECT RAISE(ABORT, 'refused'); END");
     }
 
-    /// With all draws at 0, the first monster brings a buddy and drops a gem and a rare chest, and a treasure box follows.
+    /// With all draws at 0, the first monster brings a buddy and drops a gem and a rare chest, and a treasure box
+    /// follows.
     void enterLuckyStage() {
         sharpenKnife();
         disarmMonsters();
@@ -28,7 +29,8 @@ TEST_F(Stages, TheFirstMonsterArrivesWithFullBarsAndCostsStaminaUnlessAVideoPaid
         enter(12);
         state().videoRewarded = paid;
         ASSERT_TRUE(waitUntil([this] { return !monsterHp().empty(); }, 4));
-        EXPECT_EQ(60 - number("SELECT KODO_P FROM INFO"), paid ? 0 : number("SELECT KODO_P FROM STAGE WHERE STAGE = 12"));
+        EXPECT_EQ(60 - number("SELECT KODO_P FROM INFO"),
+                  paid ? 0 : number("SELECT KODO_P FROM STAGE WHERE STAGE = 12"));
     }
     std::vector<float> widths;
     for (const Look::Sprite& sprite : look().sprites) {

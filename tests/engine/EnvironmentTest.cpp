@@ -1,6 +1,6 @@
-#include "engine/base/Environment.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/base/Environment.h"
 
 TEST(Environment, ASeedReplaysTheSameDraws) {
     const auto firstDraws = [](std::uint32_t seed) {

@@ -27,7 +27,8 @@ Path scatterOver(const Mask& mask, int count, double gap, Random& random) {
 
 }  // namespace
 
-Interpreter::Interpreter(const Library& library, const Picture& picture, std::set<std::string>& files, PlacedTiles* placed)
+Interpreter::Interpreter(const Library& library, const Picture& picture, std::set<std::string>& files,
+                         PlacedTiles* placed)
     : library_(library), picture_(picture), files_(files), placed_(placed) {
     files_.insert(picture.at.file);
 }

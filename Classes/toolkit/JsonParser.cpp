@@ -9,10 +9,10 @@ namespace common {
 namespace {
 
 rapidjson::Document parse(const std::string& text, const std::string& logSuffix) {
-    // The iterative parser can't be made to overflow the stack by deep nesting.
-    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+    // The iterative parser can't be made to overflow the stack by deep nesting. Full precision is not asked for:
+    // in RapidJSON 1.1 its behaviour is undefined for such a number as 0e99.
     rapidjson::Document document;
-    if (document.Parse<flags>(text.data(), text.size()).HasParseError()) {
+    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
         engine::log("[JsonParser] parse failed: error=%s%s", rapidjson::GetParseError_En(document.GetParseError()),
                     logSuffix.c_str());
     }

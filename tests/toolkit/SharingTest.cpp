@@ -22,6 +22,7 @@ TEST(Sharing, MessagesAreEncodedAndHandedOn) {
 TEST_F(Json, WhatCannotBeReadIsLoggedAndNull) {
     assets.write("good.json", R"({"list": [1, 2.5]})");
     EXPECT_EQ(JsonParser::parseFromFile("good.json")["list"][1].GetDouble(), 2.5);
+    EXPECT_EQ(JsonParser::parseFromString("0e99").GetDouble(), 0);
 
     for (const std::string& text :
          {std::string(), std::string("[1,]"), std::string("1 // one"), std::string(100'000, '[')}) {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "BuildSettings.h"
+#include "Classes/toolkit/AudioManager.h"
 #include "Classes/toolkit/JsonParser.h"
 #include "Classes/toolkit/ResourceUtil.h"
 #include "engine/base/Log.h"
@@ -21,9 +22,10 @@ namespace fs = std::filesystem;
 
 constexpr char materials[] = "particle3D/materials/mp1.material";
 
-/// The game comes with no JSON file, so this stands in for one.
+/// The game comes with no JSON file, so this stands in for one. It is an audio list too.
 constexpr char jsonFile[] = "json/sample.json";
 constexpr char jsonSample[] = R"({"name": "Zo\u00eb \ud83d\ude00\n", "level": 12, "rates": [0.5, -1.25e-3, 1e10],
+    "BGM": {"town": ["music/menu.mp3", 1.5, 60], "title": "music/top.mp3"}, "SE": {"tap": "sound/btn"},
     "gear": [{"id": 18446744073709551615, "worn": true}, {"id": -41, "worn": false, "parts": [[], [null, {}]]}]})";
 
 void playAndDraw(EngineStage& stage, float seconds) {
@@ -102,6 +104,8 @@ bool useMaterials(EngineStage& stage, const std::string& file) {
 }
 
 bool useJson(EngineStage&, const std::string& file) {
+    AudioManager::getInstance()->readAudioListFile(file);
+    AudioManager::deleteInstance();
     return !common::JsonParser::parseFromFile(file).IsNull();
 }
 

@@ -29,6 +29,14 @@ Text* textOf(const ExSprite& plate) {
     return static_cast<Text*>(plate.getChildren().front().get());
 }
 
+/// The balloon rises for a champion, and steps aside from the face of a great boss.
+Vec2 balloonCorner(float speakerHeight) {
+    constexpr float tallestPerson = 48;
+    constexpr float tallestChampion = 64;
+    if (speakerHeight > tallestChampion) return {235, 225};
+    return speakerHeight > tallestPerson ? Vec2{150, 225} : Vec2{125, 200};
+}
+
 void say(Text* text, std::string_view line) {
     constexpr float pace = 0.013f;
     text->setText(std::string(line));
@@ -97,9 +105,7 @@ void NamePlates::clearRow(PlateRow row, float seconds, float rise) {
 }
 
 void showSpeech(const Canvas& canvas, const ExSprite& speaker, const Speech& speech, float seconds) {
-    // The great bosses stand so tall that the balloon has to step aside from their faces.
-    constexpr float tallestBelowBalloon = 48;
-    const Vec2 corner = speaker.getHeight() > tallestBelowBalloon ? Vec2{230, 225} : Vec2{100, 200};
+    const Vec2 corner = balloonCorner(speaker.getHeight());
     ExSprite* balloon = canvas.sprite("hukidashi", corner, 20, 1.2f);
     Text* text = canvas.text("", corner + Vec2{balloon->getWidth() / 2 + 28, 119}, 21, 25, FontType::RobotoSlab);
     text->setAnchorPoint(anchorCentre);

@@ -21,6 +21,8 @@ Vec2 scatter(float reach) {
 }  // namespace
 
 void MainScene::hpKaihuku(int amount, Combatant& combatant) {
+    // A delayed drain can arrive just after its thrower has fallen.
+    if (combatant.vitals().nowHp == 0) return;
     amount = std::clamp(amount, 1, largestAmount);
     combatant.changeHp(amount);
     popups.show(Popup::HpGain, amount, combatant.popupPlace(Popup::HpGain));

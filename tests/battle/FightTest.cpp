@@ -108,6 +108,18 @@ TEST_F(Fight, TheMaidenSurvivesOneLethalHit) {
     EXPECT_TRUE(waitUntil([] { return player().nowHp == 0; }));
 }
 
+TEST_F(Fight, ALateDrainDoesNotRaiseTheFallen) {
+    sql("UPDATE MOTIMONO SET ITEM_ID = 67, LEVEL = 8, EXP = 9999 WHERE ID = 1");
+    sql("UPDATE ITEM SET BP = 0 WHERE ID = 67");
+    begin();
+    tapButton(BattleTag::Buki1);
+    ASSERT_TRUE(waitUntil([this] { return shows("Bloody Spear"); }, 1));
+    ASSERT_TRUE(waitUntil([this] { return monsterHp() != "HP 1100 / 1100"; }));
+    player().nowHp = 0;
+    wait(0.5);
+    EXPECT_EQ(player().nowHp, 0);
+}
+
 TEST_F(Fight, AnAttackingBuddyThrowsWithItsOwnStrength) {
     sql("UPDATE SOUBI SET OTOMO_MOTIMONO_ID = 5");
     sql("UPDATE MOTIMONO SET ITEM_ID = 303, LEVEL = 4 WHERE ID = 5");

@@ -51,7 +51,8 @@ configure() {
 configure_sanitized() {
     configure build-sanitize -DVANDREL_SANITIZE=ON -DVANDREL_BAKE=OFF -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g1"
     ln -sfn ../build/assets build-sanitize/assets
-    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    # Now and then GCC 12's leak checker misjudges where an OpenGL driver's thread-local data lies, and crashes on it.
+    export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1
 }
 
 # build DIRECTORY [TARGET...]

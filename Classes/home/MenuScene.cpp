@@ -155,6 +155,7 @@ void MenuScene::showStartTab() {
     if (backFromArena) arenaPage->settleRun();
 
     inputBusy = eventComes;
+    if (eventComes) story->drawCurtain();
     // The veil stays until the staging has put the castle up, or has revealed the prizes.
     const bool prizesCome = !eventComes && !arenaPage->prizes().empty();
     if (baseData->mahojinEvent || prizesCome) boxes->showVeil();

@@ -13,12 +13,21 @@ constexpr int stagingFrame = 3;
 
 }  // namespace
 
+void Story::drawCurtain() {
+    // A warp ends in a white-out, and every other way here in a black wipe.
+    const bool warped = baseData.mahojinEvent92 || baseData.mahojinEvent93;
+    curtain_ = resourceUtil.getScreenCover();
+    curtain_->setColor(warped ? engine::white : engine::black);
+    scene_.addChild(curtain_, home_layer::veil + 1);
+}
+
 void Story::countToStaging() {
     const bool isDue = baseData.togijoBattle || scene_.pendingEventId != EventId::None || baseData.mahojinEvent;
     if (isDue && ++stagingTick == stagingFrame) stage();
 }
 
 void Story::stage() {
+    if (curtain_) std::exchange(curtain_, nullptr)->removeFromParent();
     scene_.eventStaged = true;
     // Left set, it would make the scene after a warp look like a return from the arena.
     baseData.togijoBattle = false;

@@ -12,6 +12,8 @@ class Story : public HomePart {
 public:
     using HomePart::HomePart;
 
+    /// Hides a new scene until its event is staged, lest the town and the tabs flash up for those few frames.
+    void drawCurtain();
     /// Called every frame. On the third with an event or prizes waiting, it stages them.
     void countToStaging();
     /// Starts that count afresh, for an event that has just become pending.
@@ -28,5 +30,6 @@ private:
     EventId takeFollowUp();
 
     PrizeReveal prizeReveal_{scene_};
+    engine::Node* curtain_ = nullptr;
     std::int64_t stagingTick = 0;
 };

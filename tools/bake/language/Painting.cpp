@@ -195,8 +195,9 @@ void Interpreter::placePicture(const Statement& statement, const Bindings& setti
     auto [tile, files] = placed_ ? placed_->get({picture, number, context_.recolours}, drawAnew) : drawAnew();
     files_.merge(files);
     // The picture brings its own outline.
-    tile.cells.box().forEach([&](int x, int y) { tile.cells.at(x, y).outlined = false; });
-    context_.drawing->emplace_back(Stamp{std::move(tile.cells), context_.transform, hostOf(statement)});
+    auto& cells = tile.cells;
+    cells.box().forEach([&](int x, int y) { cells.at(x, y).outlined = false; });
+    context_.drawing->emplace_back(Stamp{std::move(cells), context_.transform, hostOf(statement)});
     for (Label& label : tile.labels) {
         label.anchor = context_.transform(label.anchor);
         labels_.push_back(std::move(label));

@@ -42,4 +42,9 @@ void Combatant::cure() {
     sprite()->removeAllChildren();
 }
 
+void Combatant::remedy() {
+    condition.remedy();
+    sprite()->removeAllChildren();
+}
+
 }  // namespace battle

@@ -45,7 +45,10 @@ public:
 
     Jotai jotai() const { return condition.jotai(); }
     void inflict(Jotai jotai);
+    /// Takes the condition and its icon away, when it wears off.
     void cure();
+    /// Takes them away by a remedy, which leaves the condition's count running.
+    void remedy();
 
     rules::Condition condition;
     StatusFrame frame;

@@ -15,7 +15,7 @@ struct GlowSize {
     float sink;
 };
 
-constexpr GlowSize plain{2.2f, 0};
+constexpr GlowSize plain{1, 0};
 constexpr GlowSize small{1.7f, 1.0f / 4};
 constexpr GlowSize medium{2.2f, 1.0f / 3};
 constexpr GlowSize large{2.8f, 1.0f / 2};
@@ -65,7 +65,7 @@ void MainScene::useConsumable(WeaponButton& button) {
         playOnce(canvas, {effect.glow, 5, effect.size.scale, 50, 1.5f}, hero.position() + Vec2{45, -20});
     glow->setY(glow->getY() - glow->getHeight() * effect.size.sink);
 
-    if (hero.jotai() != Jotai::None && (effect.cures == cureAll || effect.cures == hero.jotai())) hero.cure();
+    if (hero.jotai() != Jotai::None && (effect.cures == cureAll || effect.cures == hero.jotai())) hero.remedy();
     if (effect.hp == Some) hpKaihuku(item.kougeki, hero);
     if (effect.bp == Some) bpKaihuku(item.kougeki, hero);
     if (effect.hp == All) hero.changeHp(party.player->hp);

@@ -53,6 +53,10 @@ void Condition::cure() {
     ticks_ = cured;
 }
 
+void Condition::remedy() {
+    jotai_ = Jotai::None;
+}
+
 void Condition::age() {
     if (ticks_ == idle) return;
     const int immuneTicks = sufferer_ == Sufferer::Hero ? heroImmuneTicks : monsterImmuneTicks;

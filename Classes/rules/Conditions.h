@@ -23,7 +23,10 @@ public:
     bool isVulnerable() const { return ticks_ == idle; }
 
     void inflict(Jotai jotai);
+    /// The condition wears off, and a short spell of immunity follows.
     void cure();
+    /// A remedy takes the condition away, and the immunity lasts until its count runs out as it would have.
+    void remedy();
 
     /// Counts one status tick.
     void age();

@@ -88,15 +88,23 @@ TEST_F(Fight, TheSturdierWeaponSurvivesAClash) {
     EXPECT_EQ(monsterHp(), "HP 1096 / 1100");
 }
 
-TEST_F(Fight, AnAntidoteCuresPoisonAndProtectsOnlyForAMoment) {
+TEST_F(Fight, AnAntidoteCuresPoisonAndItsCountRunsOutBeforeTheNext) {
     sql("UPDATE MON SET BUKI1_ITEM_ID = 21");
     sql("UPDATE ITEM SET KOUGEKI = 0, BP = 0, GEJI_SPEED = 999, ZOKUSEI = 11 WHERE ID = 21");
     sql("UPDATE MOTIMONO SET ITEM_ID = (SELECT ID FROM ITEM WHERE KIND = 8 AND NUM = 9) WHERE ID = 3");
     begin();
     ASSERT_TRUE(waitUntil([this] { return isPoisoned(); }, 4));
+    // Enough to outlast a minute of scratches.
+    player().hp = player().nowHp = 99999;
     tapButton(BattleTag::Buki3);
-    EXPECT_FALSE(waitUntil([this] { return isPoisoned(); }, 2.5));
-    EXPECT_TRUE(waitUntil([this] { return isPoisoned(); }, 2));
+    wait(0.1);
+    EXPECT_FALSE(isPoisoned());
+    const std::optional<Look::Sprite> glow = look().sprite("effect27_8_2.png");
+    ASSERT_TRUE(glow);
+    EXPECT_EQ(glow->rect.width, 64) << "a common remedy's glow is drawn at its own size";
+    // The poison's count, at most a tick or two in, runs on to 106 ticks of 0.51 s.
+    EXPECT_FALSE(waitUntil([this] { return isPoisoned(); }, 50));
+    EXPECT_TRUE(waitUntil([this] { return isPoisoned(); }, 6));
 }
 
 TEST_F(Fight, TheMaidenSurvivesOneLethalHit) {

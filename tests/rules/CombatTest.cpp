@@ -166,14 +166,25 @@ TEST(Conditions, WearOffWithinTheirWindow) {
 }
 
 TEST(Conditions, StartVulnerableAndAnyCureGivesPassingImmunity) {
-    for (const auto& [sufferer, immuneTicks] : {std::pair(Sufferer::Hero, 6), {Sufferer::StillMonster, 14}}) {
-        Condition condition(sufferer);
+    // A remedy leaves the condition's own count running: at tick 3 the hero has 103 ticks to go.
+    const struct {
+        Sufferer sufferer;
+        bool remedied;
+        int immuneTicks;
+    } cases[]{{Sufferer::Hero, false, 6}, {Sufferer::StillMonster, false, 14}, {Sufferer::Hero, true, 103}};
+    for (const auto& c : cases) {
+        Condition condition(c.sufferer);
         EXPECT_TRUE(condition.isVulnerable());
         condition.inflict(Jotai::Poison);
-        condition.cure();
+        for (int tick = 0; tick < 3; ++tick) condition.age();
+        c.remedied ? condition.remedy() : condition.cure();
+        EXPECT_EQ(condition.jotai(), Jotai::None);
         int ticks = 0;
-        for (; !condition.isVulnerable(); ++ticks) condition.age();
-        EXPECT_EQ(ticks, immuneTicks);
+        for (; !condition.isVulnerable(); ++ticks) {
+            EXPECT_EQ(condition.poisonDamage(100, 100), 0);
+            condition.age();
+        }
+        EXPECT_EQ(ticks, c.immuneTicks) << "case " << &c - cases;
     }
 }
 

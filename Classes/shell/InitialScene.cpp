@@ -170,6 +170,7 @@ void InitialScene::leaveForNewGame() {
     checkForTampering();
     setStatus(true);
     showLoading(resourceUtil, *this, randomClerk(info->stage));
+    fadeMusicOutOverWipe(*this);
     after(wipeSeconds, [this] { enterFirstBattle(); });
 }
 
@@ -178,7 +179,7 @@ void InitialScene::enterFirstBattle() {
     info->event1Flg = std::max(info->event1Flg, EventState::NotReached);
     infoDao.update(*info);
     BaseData::shared()->selectedStage = firstStage;
-    switchToBattle(resourceUtil, *this);
+    switchToBattle(resourceUtil);
 }
 
 void InitialScene::leaveForHome() {

@@ -77,9 +77,13 @@ void showLoading(ResourceUtil& util, engine::Node& scene, int clerk) {
     fadeInOverWipe(*figure, {535, 60}, 0.3f);
 }
 
-void switchToBattle(ResourceUtil& util, engine::Node& scene) {
+void fadeMusicOutOverWipe(engine::Node& scene) {
+    constexpr float fadeSeconds = 0.2f;
+    scene.runAction(sequence(wait(wipeSeconds - fadeSeconds), MusicFade::create(fadeSeconds, 0, true)));
+}
+
+void switchToBattle(ResourceUtil& util) {
     util.resetAllTexture();
-    scene.runAction(MusicFade::create(0.2f, 0, true));
     engine::director().replaceScene(createBattleScene());
 }
 

@@ -24,6 +24,9 @@ int randomClerk(int stage);
 /// Fades the loading plate and a clerk in over the wipe.
 void showLoading(ResourceUtil& util, engine::Node& scene, int clerk);
 
+/// Fades the music out over the last moments of the wipe, so that it has fallen silent as the wipe closes.
+void fadeMusicOutOverWipe(engine::Node& scene);
+
 // These two release all that `util` made, and replace the running scene.
-void switchToBattle(ResourceUtil& util, engine::Node& scene);
+void switchToBattle(ResourceUtil& util);
 void switchToHome(ResourceUtil& util);

@@ -1,4 +1,5 @@
 #include "Classes/rules/Stamina.h"
+#include "engine/audio/SoundPlayer.h"
 #include "tests/home/HomeTest.h"
 #include "tests/support/PlatformFakes.h"
 
@@ -86,6 +87,22 @@ TEST_F(StagePageTest, StartingFromFullStaminaStartsTheClock) {
     EXPECT_EQ(state().selectedRank, StageRank::Rank2);
     EXPECT_EQ(number("SELECT TIMESTAMP = '" + stamp + "' FROM INFO"), 1);
     EXPECT_TRUE(waitUntil([this] { return stored("KODO_P") == 60 - costOf(11); }, 5));
+}
+
+TEST_F(StagePageTest, TheMusicIsHeardFadingOutBeforeTheBattleReplacesThePage) {
+    reachStage(12);
+    startHome();
+    pickStage(1);
+    const float volume = engine::soundPlayer().musicVolume();
+    ASSERT_GT(volume, 0);
+    tapButton(BtnLevel1);
+    wait(0.65);
+    EXPECT_FLOAT_EQ(engine::soundPlayer().musicVolume(), volume);
+    wait(0.13);
+    EXPECT_NEAR(engine::soundPlayer().musicVolume(), volume * 0.4f, volume * 0.1f);
+    EXPECT_TRUE(isHome());
+    wait(0.1);
+    EXPECT_TRUE(isBattle());
 }
 
 TEST_F(StagePageTest, TheExactCostIsEnoughAndKeepsTheClockRunning) {

@@ -3,6 +3,7 @@
 #include "Classes/data/Daos.h"
 #include "Classes/rules/Stats.h"
 #include "Classes/shell/InitialScene.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/files/Files.h"
 #include "tests/support/BlankSheet.h"
 #include "tests/support/GameTest.h"
@@ -102,8 +103,14 @@ TEST_F(Title, ANewGameLeadsIntoTheFirstBattle) {
     sql("UPDATE PLAYER SET HP = 100, BP = 50, TIKARA = 20, SHUBI = 20, HAYASA = 60, UN = 60");
     start();
     wait(2.6);
+    const float volume = engine::soundPlayer().musicVolume();
+    ASSERT_GT(volume, 0);
     tap(568, 320);
-    wait(0.8);
+    wait(0.65);
+    EXPECT_FLOAT_EQ(engine::soundPlayer().musicVolume(), volume);
+    // The music falls silent over the last 0.2 s of the wipe, while the title is still there to be heard.
+    wait(0.13);
+    EXPECT_NEAR(engine::soundPlayer().musicVolume(), volume * 0.4f, volume * 0.1f);
     EXPECT_EQ(look().scene, "title");
     EXPECT_EQ(rules::statsOf(*state().currentPlayer), (rules::Stats{260, 57, 20, 20, 60, 60}));
     EXPECT_EQ(number("SELECT EVENT1_FLG FROM INFO"), -1);

@@ -51,7 +51,7 @@ void startLastStage() {
         state().selectedStage = lastStage;
         state().selectedRank = StageRank::Rank4;
         state().videoRewarded = true;
-        switchToBattle(home->resourceUtil, *home);
+        switchToBattle(home->resourceUtil);
     });
 }
 

@@ -78,10 +78,11 @@ void StagePage::startBattle() {
     if (info.kodoP >= staminaMax()) info.timestamp = rules::staminaTimestamp(baseData.netTime);
     showWipe(resourceUtil, scene_);
     showLoading(resourceUtil, scene_, randomClerk(info.stage));
+    fadeMusicOutOverWipe(scene_);
     after(wipeSeconds, [this] {
         saveProgress();
         baseData.togijoBattle = false;
-        switchToBattle(resourceUtil, scene_);
+        switchToBattle(resourceUtil);
     });
 }
 

@@ -116,7 +116,7 @@ Script homecoming() {
         beastmaster("HA! Best pack I ever\nran with! Somebody\nroast something!"),
         emperor("I have been an emperor\nand I have been a friend.\nI prefer this."),
         maid("Your tea, my lord.\nI have barred the door."),
-        lord("Then pour a cup foreveryone.\nThank you, my friends.\nWe're home!"),
+        lord("Then pour a cup for everyone.\nThank you, my friends.\nWe're home!"),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "Classes/data/Database.h"
 
+#include <cerrno>
 #include <string_view>
 #include <utility>
 
@@ -22,8 +23,29 @@ DatabaseError::Cause causeOf(sqlite3* db) {
     }
 }
 
+SaveFault faultOf(sqlite3* db) {
+    switch (sqlite3_errcode(db)) {
+        case SQLITE_FULL: return SaveFault::DiskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM: return SaveFault::ReadOnly;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN: break;
+        default: return SaveFault::Other;
+    }
+    // These two stand for any failure of the system's calls, which the system's own error tells apart.
+    switch (sqlite3_system_errno(db)) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveFault::DiskFull;
+        case EROFS:
+        case EACCES:
+        case EPERM: return SaveFault::ReadOnly;
+        default: return SaveFault::Other;
+    }
+}
+
 [[noreturn]] void throwLastError(sqlite3* db) {
-    throw DatabaseError(causeOf(db), sqlite3_errmsg(db));
+    throw DatabaseError(causeOf(db), sqlite3_errmsg(db), faultOf(db));
 }
 
 void check(sqlite3* db, int result) {
@@ -105,12 +127,15 @@ void Database::write(const std::string& sql, const std::optional<std::string>& p
         prepare(sql, parameter).step();
     } catch (const DatabaseError& error) {
         engine::log("%s", error.what());
+        lastFault_ = error.fault;
         transactionFailed_ = transactionDepth_ > 0;
     }
 }
 
 void Database::enterTransaction() {
-    if (++transactionDepth_ == 1) write("begin transaction");
+    if (++transactionDepth_ > 1) return;
+    lastFault_ = SaveFault::None;
+    write("begin transaction");
 }
 
 bool Database::leaveTransaction(bool keep) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "Classes/data/SaveFault.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -20,9 +22,11 @@ public:
         Other,         ///< a lock, permissions, I/O, a full disk
     };
 
-    DatabaseError(Cause cause, const std::string& message) : std::runtime_error(message), cause(cause) {}
+    DatabaseError(Cause cause, const std::string& message, SaveFault fault = SaveFault::Other)
+        : std::runtime_error(message), cause(cause), fault(fault) {}
 
     Cause cause;
+    SaveFault fault;  ///< of a write
 };
 
 using SqlValue = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
@@ -64,6 +68,9 @@ public:
     /// `Transaction`, if any.
     void write(const std::string& sql, const std::optional<std::string>& parameter = {});
 
+    /// Why the last write that failed did so. A new transaction forgets it.
+    SaveFault lastFault() const { return lastFault_; }
+
 private:
     friend class Transaction;
 
@@ -74,4 +81,5 @@ private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;
+    SaveFault lastFault_ = SaveFault::None;
 };

@@ -33,3 +33,7 @@ bool saveWhole(const std::function<void()>& change) {
     state.selectedStage = selectedStage;
     return false;
 }
+
+SaveFault lastSaveFault() {
+    return BaseData::shared()->dbHandle->lastFault();
+}

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-class Database;
+#include "Classes/data/Database.h"
 
 /// Saves all the writes made during its life, or none of them:
 ///
@@ -32,3 +32,6 @@ private:
 /// Runs `change` as one transaction. If that is not saved, it puts the shared progress and equipment records and the
 /// selected stage back as they were, lest a later save store half of the change, and returns false.
 bool saveWhole(const std::function<void()>& change);
+
+/// Why the last save that failed did so.
+SaveFault lastSaveFault();

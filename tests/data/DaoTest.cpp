@@ -1,7 +1,10 @@
+#include <cstring>
+
 #include "Classes/data/Daos.h"
 #include "Classes/data/Schema.h"
 #include "Classes/data/Transaction.h"
 #include "tests/data/SaveTest.h"
+#include "tools/soak/FaultyDisk.h"
 
 namespace {
 
@@ -188,6 +191,37 @@ TEST_F(Trade, IsDroppedWhenTheCommitFails) {
     }
     EXPECT_TRUE(log.contains("locked"));
     expectNothingSavedUntilTheNextWrite();
+}
+
+TEST_F(Trade, TellsWhyItWasNotSaved) {
+    struct Case {
+        int error;
+        SaveFault fault;
+    };
+    for (const auto [error, fault] :
+         {Case{ENOSPC, SaveFault::DiskFull}, Case{EFBIG, SaveFault::DiskFull}, Case{EROFS, SaveFault::ReadOnly},
+          Case{EACCES, SaveFault::ReadOnly}, Case{EIO, SaveFault::Other}}) {
+        {
+            const soak::FaultyDisk disk(soak::DiskFault::Breakdown, 0, error);
+            Transaction transaction;
+            buy();
+            EXPECT_FALSE(transaction.commit());
+        }
+        EXPECT_EQ(lastSaveFault(), fault) << std::strerror(error);
+    }
+    {
+        sql("CREATE TRIGGER T BEFORE UPDATE ON JUEL BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        Transaction transaction;
+        pay();
+        EXPECT_FALSE(transaction.commit());
+    }
+    EXPECT_EQ(lastSaveFault(), SaveFault::Other);
+
+    Transaction transaction;
+    buy();
+    EXPECT_TRUE(transaction.commit());
+    EXPECT_EQ(lastSaveFault(), SaveFault::None) << "a save that works forgets the last failure";
+    expectSaved(1, 0);
 }
 
 }  // namespace

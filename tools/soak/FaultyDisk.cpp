@@ -24,13 +24,14 @@ auto callOriginal(const char* name, Arguments... arguments) {
 template <auto& function, class... Arguments>
 auto callUnlessFaulty(const char* name, Arguments... arguments) -> decltype(function(arguments...)) {
     if (!current || current->admitWrite()) return callOriginal<function>(name, arguments...);
-    errno = EIO;
+    errno = current->error();
     return -1;
 }
 
 }  // namespace
 
-FaultyDisk::FaultyDisk(DiskFault fault, int faultyWrite) : fault_(fault), faultyWrite_(faultyWrite) {
+FaultyDisk::FaultyDisk(DiskFault fault, int faultyWrite, int error)
+    : fault_(fault), faultyWrite_(faultyWrite), error_(error) {
     current = this;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cerrno>
+
 namespace soak {
 
 enum class DiskFault {
@@ -10,10 +12,10 @@ enum class DiskFault {
 };
 
 /// While it lives, it counts this process's writes, syncs, truncations, renamings and deletions, and has the fault
-/// strike at the one of that number, counted from 0.
+/// strike at the one of that number, counted from 0. A write that fails sets `errno` to `error`.
 class FaultyDisk {
 public:
-    FaultyDisk(DiskFault fault, int faultyWrite);
+    FaultyDisk(DiskFault fault, int faultyWrite, int error = EIO);
     ~FaultyDisk();
     FaultyDisk(const FaultyDisk&) = delete;
     FaultyDisk& operator=(const FaultyDisk&) = delete;
@@ -21,10 +23,12 @@ public:
     /// Counts a write, and says whether it gets through.
     bool admitWrite();
     int writes() const { return writes_; }
+    int error() const { return error_; }
 
 private:
     DiskFault fault_;
     int faultyWrite_;
+    int error_;
     int writes_ = 0;
 };
 

@@ -11,6 +11,14 @@ namespace {
 constexpr std::uint8_t veilOpacity = 153;
 constexpr int overBox = 10;
 
+const char* notSavedReason(SaveFault reason) {
+    switch (reason) {
+        case SaveFault::DiskFull: return "the disk is full.";
+        case SaveFault::ReadOnly: return "the save folder is read-only.";
+        default: return "the save file could not be written.";
+    }
+}
+
 }  // namespace
 
 ModalBoxes::ModalBoxes(MenuScene& scene) : HomePart(scene), veil(resourceUtil.getScreenCover()) {
@@ -50,6 +58,10 @@ ExSprite* ModalBoxes::addBox(const std::string& frame) {
 void ModalBoxes::showMessage(const std::string& text) {
     msgBoxText->setText(text);
     openBox(*msgBox, {14, 150}, {screenCentre.x, 201});
+}
+
+void ModalBoxes::showNotSaved(SaveFault reason) {
+    showMessage(std::string("Your progress could not be saved:\n") + notSavedReason(reason));
 }
 
 void ModalBoxes::showMessage2(const std::string& title, const std::string& text) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/data/Database.h"
 #include "Classes/home/HomePart.h"
 
 class NameDialog;
@@ -14,6 +15,8 @@ public:
 
     void showMessage(const std::string& text);
     void showMessage2(const std::string& title, const std::string& text);
+    /// Tells the player that the progress just made could not be saved, and why.
+    void showNotSaved(SaveFault reason);
     /// The gem menu, which offers a stamina refill and a video.
     void showMessageDai(const std::string& text);
     void inputDialogName();

@@ -1,0 +1,9 @@
+#pragma once
+
+/// Why a write did not reach the disk, in the terms that a player is told.
+enum class SaveFault {
+    None,
+    DiskFull,  ///< no room left for the save
+    ReadOnly,  ///< the save or its folder may not be written to
+    Other,
+};

@@ -47,6 +47,31 @@ TEST_F(ArenaPageTest, ANewRecordWinsThePrizesBeyondTheOldOne) {
     EXPECT_FALSE(state().togijoBattle);
 }
 
+TEST_F(ArenaPageTest, EachPrizeIsHandedOverOnOneCardThatHidesTheClerksWords) {
+    startHome();
+    returnFromRun(Town::Town1, 2);
+    wait(1);
+    const Look first = look();
+    ASSERT_TRUE(first.sprite("prizeCard.png"));
+    const engine::Rect card = first.sprite("prizeCard.png")->rect;
+    ASSERT_TRUE(first.sprite("ya16.png")) << "the prize's own icon";
+    const auto inside = [&card](const engine::Rect& rect) { return card.intersection(rect) == rect; };
+    EXPECT_TRUE(inside(first.sprite("ya16.png")->rect));
+    for (const char* words : {"You beat 2 people.\nThat's a new record!", "Light Arrow", "Get!"}) {
+        ASSERT_TRUE(first.text(words)) << words;
+        EXPECT_TRUE(inside(first.text(words)->rect)) << words;
+    }
+    EXPECT_EQ(first.texts.at(first.texts.size() - 3).text, "You beat 1 person.");
+
+    wait(3);
+    EXPECT_TRUE(shows("You beat 2 people."));
+    EXPECT_TRUE(shows("Heavy Lance"));
+    EXPECT_FALSE(shows("Light Arrow"));
+    EXPECT_EQ(spriteCount("prizeCard.png"), 1);
+    wait(3);
+    EXPECT_FALSE(look().sprite("prizeCard.png"));
+}
+
 TEST_F(ArenaPageTest, ARunWithoutARecordIsOnlyAnnounced) {
     setInfo("TOGIJO_CLEAR_SU = 3");
     startHome();
@@ -114,7 +139,7 @@ TEST_F(ArenaPageTest, KeepsItsBalloonThroughAShopVisitAndFollowsATownMove) {
     tapButton(HomeTag::BtnShoten1);
     wait(1);
     openTab(Tab::Arena);
-    EXPECT_TRUE(shows("You beat 1 people."));
+    EXPECT_TRUE(shows("You beat 1 person."));
 
     openTab(Tab::Town);
     for (const HomeTag way : {HomeTag::BtnIdo2, HomeTag::BtnIdo1}) {

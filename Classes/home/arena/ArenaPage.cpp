@@ -32,10 +32,14 @@ constexpr char welcome[] =
 std::string verdict(const rules::Arena& arena, int record, int wins) {
     if (wins == 0) return "Try again sometime, okay?";
     if (wins > arena.masteredAbove) return "You've just mastered the\nArena! Congratulations!";
-    return "You beat " + std::to_string(wins) + " people." + (wins > record ? "\nThat's a new record!" : "");
+    return winsLine(wins) + (wins > record ? "\nThat's a new record!" : "");
 }
 
 }  // namespace
+
+std::string winsLine(int wins) {
+    return "You beat " + std::to_string(wins) + (wins == 1 ? " person." : " people.");
+}
 
 void ArenaPage::showMenu5() {
     addButton(page_, "btnTogijo", HomeTag::BtnTogijo, {13, 133}, buttonLayer);

@@ -7,6 +7,9 @@ namespace rules {
 struct ArenaPrize;
 }
 
+/// "You beat 3 people.", or "1 person" for one.
+std::string winsLine(int wins);
+
 /// The fifth tab: the current town's arena, where wins in a row earn prizes.
 class ArenaPage : public Page {
 public:

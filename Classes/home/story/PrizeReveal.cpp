@@ -3,12 +3,14 @@
 #include "Classes/common/Constants.h"
 #include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
+#include "Classes/home/arena/ArenaPage.h"
 #include "Classes/home/dialogs/ModalBoxes.h"
 #include "Classes/rules/Arenas.h"
 #include "Classes/toolkit/Celebration.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine::act;
+using engine::Vec2;
 
 namespace {
 
@@ -25,21 +27,31 @@ constexpr Burst sparkle{.capacity = 400,
                         .endSpin = 270,
                         .removeAfter = secondsPerPrize};
 
+// Where the words and the icon go on the card, from its lower-left corner: the wins in the top band, the icon in
+// its well with the name beside it, and "Get!" in the bottom band.
+constexpr Vec2 winsPlace{360, 316};
+constexpr Vec2 iconPlace{96, 180};
+constexpr Vec2 namePlace{186, 180};
+constexpr Vec2 getPlace{360, 44};
+constexpr float nameRoom = 500;
+constexpr int textSize = 37;
+
 }  // namespace
 
 void PrizeReveal::start(const RecordList<Item>& prizes) {
     engine::Node* layer = addGroup(scene_.boxes->veilNode());
-    // The veil alone would leave the words tangled with the arena's list of prizes.
-    Rectangle* band = resourceUtil.getRectangle(0, 180, screenWidth, 280);
-    band->setOpacity(0);
-    band->runAction(fadeTo(fadeSeconds, 215));
-    layer->addChild(band);
+    // One opaque card for the whole reveal, so that neither the clerk's balloon nor the arena's list of prizes shows
+    // through the words.
+    ExSprite* card = addSprite(*layer, "prizeCard", {}, sparkle.zOrder - 1);
+    card->setPosition(screenCentre.x - card->getWidth() / 2, screenCentre.y - card->getHeight() / 2);
+    card->setOpacity(0);
+    card->runAction(fadeIn(fadeSeconds));
 
     // The last prize is the one for the new record, and each before it took one win fewer.
     int wins = rules::arenaRecord(info, baseData.town()) - static_cast<int>(prizes.size());
     float delay = 0.1f;
     for (const std::shared_ptr<Item>& prize : prizes) {
-        after(delay, [this, layer, prize, wins = ++wins] { reveal(*layer, *prize, wins); });
+        after(delay, [this, card, prize, wins = ++wins] { reveal(*card, *prize, wins); });
         delay += secondsPerPrize;
     }
     after(delay, [this, layer] {
@@ -48,18 +60,21 @@ void PrizeReveal::start(const RecordList<Item>& prizes) {
     });
 }
 
-void PrizeReveal::reveal(engine::Node& parent, const Item& prize, int wins) {
-    constexpr TextStyle style = captionStyle(37);
-    engine::Node* card = addGroup(parent, sparkle.zOrder + 1);
-    addSprite(*card, itemFrameName(prize.kind, prize.num), {389, 289})->setScale(figureScale);
-    addText(*card, {440, 387}, style, "You beat " + std::to_string(wins) + " people.");
-    addText(*card, {467, 293}, style, prize.name);
-    addText(*card, {480, 200}, style, "Get!");
+void PrizeReveal::reveal(ExSprite& card, const Item& prize, int wins) {
+    engine::Node& layer = *card.getParent();
+    const Vec2 corner = card.getPosition();
+    engine::Node* content = addGroup(layer, sparkle.zOrder + 1);
+    ExSprite* icon = addSprite(*content, itemFrameName(prize.kind, prize.num), corner + iconPlace);
+    icon->setAnchorPoint(anchor::centre);
+    icon->setScale(figureScale);
+    addText(*content, corner + winsPlace, captionStyle(textSize, anchor::centre), winsLine(wins));
+    addText(*content, corner + namePlace, captionStyle(textSize, anchor::middleLeft), prize.name)->fitWidth(nameRoom);
+    addText(*content, corner + getPlace, captionStyle(textSize, anchor::centre), "Get!");
 
-    for (engine::Node* part : card->getChildren()) {
+    for (engine::Node* part : content->getChildren()) {
         part->setOpacity(0);
         part->runAction(fadeIn(fadeSeconds));
     }
-    card->runAction(sequence(wait(secondsPerPrize), removeSelf()));
-    showBurst(parent, {533, 320}, sparkle);
+    content->runAction(sequence(wait(secondsPerPrize), removeSelf()));
+    showBurst(layer, corner + iconPlace, sparkle);
 }

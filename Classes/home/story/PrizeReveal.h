@@ -11,5 +11,5 @@ public:
     void start(const RecordList<Item>& prizes);
 
 private:
-    void reveal(engine::Node& parent, const Item& prize, int wins);
+    void reveal(ExSprite& card, const Item& prize, int wins);
 };

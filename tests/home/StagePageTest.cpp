@@ -164,6 +164,37 @@ TEST_F(StagePageTest, TheExperienceGaugeStaysInItsFrameAtTheHighestLevel) {
     EXPECT_LE(now.sprite("gejiExp.png")->rect.maxX(), now.sprite("gejiBack.png")->rect.maxX());
 }
 
+TEST_F(StagePageTest, NoTextOfTheStatusBarTouchesAnotherOrAGauge) {
+    // Three digits of level and stamina, a wait of three digits of minutes, and a long purse.
+    setStamina(139);
+    setInfo("LEVEL = 123, KODO_P_MAX = 126, GOLD = 123456789012, JUEL = 9999");
+    startHome();
+    ASSERT_TRUE(shows("Stamina 139 / 248"));
+    ASSERT_TRUE(shows("Time left: 108:"));
+
+    const Look now = look();
+    const engine::Rect bar = now.sprite("backTop.png")->rect;
+    constexpr float rule = 6;  // the gold rule along the bar's foot
+    std::vector<engine::Rect> texts;
+    for (const Look::Text& text : now.texts) {
+        if (bar.contains(text.rect.centre())) texts.push_back(text.rect);
+    }
+    std::vector<engine::Rect> gauges;
+    for (const Look::Sprite& sprite : now.sprites) {
+        if (sprite.frame == "gejiBack.png") gauges.push_back(sprite.rect);
+    }
+    ASSERT_EQ(texts.size(), 6);
+    ASSERT_EQ(gauges.size(), 2);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_GE(texts[i].y, bar.y + rule) << "text " << i;
+        EXPECT_LE(texts[i].maxY(), bar.maxY()) << "text " << i;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_TRUE(texts[i].intersection(texts[j]).empty()) << "texts " << i << " and " << j;
+        }
+        for (const engine::Rect& gauge : gauges) EXPECT_TRUE(texts[i].intersection(gauge).empty()) << "text " << i;
+    }
+}
+
 class VideoTest : public StagePageTest {
 protected:
     static constexpr char apology[] = "No playable videos are";

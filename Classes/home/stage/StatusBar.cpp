@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
 
 namespace {
+
+// Heights in the bar, from its foot. The captions stand on a line above the gauges, and the time left, beside its
+// gauge, stays clear of the gold rule along the foot.
+constexpr float gaugeMiddle = 24;
+constexpr float captionBottom = 42;
+constexpr float fieldMiddle = 42;
+constexpr float levelRoom = 104;
+constexpr float staminaRoom = 250;
+constexpr float timeLeftRoom = 190;
 
 std::string timeLeft(rules::StaminaWait wait) {
     return "Time left: " + std::to_string(wait.minutes) + (wait.seconds < 10 ? ":0" : ":") +
@@ -14,27 +24,30 @@ std::string timeLeft(rules::StaminaWait wait) {
 }  // namespace
 
 StatusBar::StatusBar(MenuScene& scene, engine::Node& page)
-    : HomePart(scene), backTop(addSprite(page, "backTop", {0, 581}, 3)) {
+    : HomePart(scene), backTop(addSprite(page, "backTop", {}, 3)) {
+    backTop->setPosition(0, screenHeight - backTop->getHeight());
     ExSprite* gejiExp = addGauge("gejiExp", 145);
     gejiKodoP = addGauge("gejiKodoP", 325);
     kodoGaugeWidth = gejiExp->getWidth();
     fillGauge(*gejiExp, info.exp, scene.expDao.findByWhereUnique("LEVEL = " + std::to_string(info.level + 1))->exp);
 
-    addText(*backTop, {24, 4}, captionStyle(32), "Lv " + std::to_string(info.level));
-    addText(*backTop, {147, 20}, captionStyle(27), "EX");
-    staminaText = addText(*backTop, {327, 21}, captionStyle(28));
-    timeLeftText = addText(*backTop, {492, -1}, captionStyle(24));
-    addSprite(*backTop, "juel", {702, 7})->setScale(2);
-    juelText = addText(*backTop, {744, 4}, captionStyle(32));
-    addSprite(*backTop, "gold", {868, 8})->setScale(1.8f);
-    goldText = addText(*backTop, {915, 4}, captionStyle(32));
+    addText(*backTop, {24, fieldMiddle}, captionStyle(32, anchor::middleLeft), "Lv " + std::to_string(info.level))
+        ->fitWidth(levelRoom);
+    addText(*backTop, {147, captionBottom}, captionStyle(24), "EX");
+    staminaText = addText(*backTop, {327, captionBottom}, captionStyle(24));
+    timeLeftText = addText(*backTop, {497, gaugeMiddle}, captionStyle(22, anchor::middleLeft));
+    addSprite(*backTop, "juel", {702, fieldMiddle - 20})->setScale(2);
+    juelText = addText(*backTop, {744, fieldMiddle}, captionStyle(32, anchor::middleLeft));
+    addSprite(*backTop, "gold", {868, fieldMiddle - 22})->setScale(1.8f);
+    goldText = addText(*backTop, {915, fieldMiddle}, captionStyle(32, anchor::middleLeft));
 }
 
 ExSprite* StatusBar::addGauge(const std::string& file, float x) {
-    addSprite(*backTop, "gejiBack", {x, 9});
+    ExSprite* back = addSprite(*backTop, "gejiBack", {x, 0});
+    back->setY(gaugeMiddle - back->getHeight() / 2);
     // A picture with a file to itself can be cropped from its corner.
     ExSprite* gauge = resourceUtil.getSprite(file, fromFile);
-    gauge->setPosition(x + 2, 13);
+    gauge->setPosition(x + 2, gaugeMiddle - gauge->getHeight() / 2);
     backTop->addChild(gauge);
     return gauge;
 }
@@ -55,7 +68,8 @@ void StatusBar::showPurse() {
 void StatusBar::showStamina(int max, std::optional<rules::StaminaWait> wait) {
     staminaText->setText("Stamina " + std::to_string(info.kodoP) + " / " + std::to_string(max));
     timeLeftText->setText(wait ? timeLeft(*wait) : "Full");
-    timeLeftText->fitWidth(190);
+    staminaText->fitWidth(staminaRoom);
+    timeLeftText->fitWidth(timeLeftRoom);
     gejiKodoP->setVisible(true);
     fillGauge(*gejiKodoP, info.kodoP, max);
 }

@@ -68,8 +68,8 @@ engine::ActionPtr sinkAway(float seconds, float easeRate) {
     return spawn(eased(ease::in(easeRate), moveBy(seconds, {-100, -100})), fadeOut(seconds));
 }
 
-void addForfeitWarning(const Canvas& panel, Vec2 position) {
-    panel.text("You won't get the items or SP acquired.", position, 30, fontSizeStatus, FontType::RobotoMedium);
+Text* addForfeitWarning(const Canvas& panel, Vec2 position) {
+    return panel.text("You won't get the items or SP acquired.", position, 30, fontSizeStatus, FontType::RobotoMedium);
 }
 
 }  // namespace battle

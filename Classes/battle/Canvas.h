@@ -84,6 +84,6 @@ void beckon(engine::Node* node, float height);
 engine::ActionPtr sinkAway(float seconds, float easeRate);
 
 /// The warning of the two panels that offer a retreat.
-void addForfeitWarning(const Canvas& panel, Vec2 position);
+Text* addForfeitWarning(const Canvas& panel, Vec2 position);
 
 }  // namespace battle

@@ -1,10 +1,20 @@
 #include "Classes/battle/PauseMenu.h"
 
+#include <utility>
+
 #include "Classes/data/BaseData.h"
 #include "engine/Director.h"
 
 namespace battle {
 namespace {
+
+// The two buttons stand one above the other in the middle of the backing panel, and the warning, which is about the
+// lower one, lies under a rule at the panel's foot.
+constexpr float panelBottom = 100;
+constexpr float resumeY = 382;
+constexpr float retreatY = 232;
+constexpr float warningY = 156;
+constexpr float warningRoom = 560;
 
 void publishPaused(bool paused) {
     BaseData::shared()->battlePaused = paused;
@@ -20,10 +30,14 @@ void PauseMenu::pauseGame(ButtonSprite* btnResume, ButtonSprite* btnTettai) {
 
     panel_ = canvas_.veil(178, 30);
     const Canvas panel = canvas_.inside(panel_);
-    panel.add(btnResume, {253, 307}, 0);
-    panel.add(btnTettai, {253, 127}, 0);
+    panel.centredSprite("pauseBack", panelBottom, 0);
+    for (const auto& [button, y] : {std::pair{btnResume, resumeY}, {btnTettai, retreatY}}) {
+        panel.add(button, {screenCentre.x - button->getWidth() / 2, y}, 0);
+    }
     setButtonsTouchable(*panel_, true);
-    addForfeitWarning(panel, {535, 175});
+    Text* warning = addForfeitWarning(panel, {screenCentre.x, warningY});
+    warning->setAnchorPoint(anchorCentre);
+    warning->fitWidth(warningRoom);
 }
 
 void PauseMenu::resumeGame() {

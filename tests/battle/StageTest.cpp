@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/battle/BattleTest.h"
 
 namespace {
@@ -93,6 +95,26 @@ TEST_F(Stages, ThePauseMenuHoldsAThrowInMidAir) {
     EXPECT_EQ(monsterHp(), unhurt);
     wait(0.3);
     EXPECT_NE(monsterHp(), unhurt);
+}
+
+TEST_F(Stages, ThePauseMenuStandsCentredOnItsPanel) {
+    enter(12);
+    wait(1);
+    tapButton(BattleTag::BtnStop);
+    const Look paused = look();
+    ASSERT_TRUE(paused.sprite("pauseBack.png"));
+    const engine::Rect panel = paused.sprite("pauseBack.png")->rect;
+    const auto centredOnPanel = [&panel](const engine::Rect& rect) {
+        return panel.intersection(rect) == rect && std::abs(rect.centre().x - panel.centre().x) < 1;
+    };
+    EXPECT_LT(std::abs(panel.centre().x - 568), 1);
+    for (const BattleTag tag : {BattleTag::BtnResume, BattleTag::BtnTettai}) {
+        ASSERT_TRUE(paused.button(toInt(tag)));
+        EXPECT_TRUE(centredOnPanel(paused.button(toInt(tag))->rect)) << toInt(tag);
+    }
+    ASSERT_TRUE(paused.text("You won't get the items or SP acquired."));
+    EXPECT_TRUE(centredOnPanel(paused.text("You won't get the items or SP acquired.")->rect));
+    EXPECT_GT(paused.button(toInt(BattleTag::BtnResume))->rect.y, paused.button(toInt(BattleTag::BtnTettai))->rect.y);
 }
 
 TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {

@@ -14,13 +14,18 @@ calculate() {
   awk "BEGIN { print ($1) }"
 }
 
-# perform SCORE SOUNDFONT WAV: plays a score, lets it ring out, and prints its written length in seconds.
+# perform SCORE SOUNDFONT WAV: plays a score and lets it ring out. Prints its written length and where its loop
+# starts, in seconds, and then the effects that master its colour.
 perform() {
-  awk -v midiFile="$work/score.mid" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" \
-    -f "$studio/perform.awk" "$studio/../instruments.txt" "$studio/../grooves.txt" "$1" || return
+  local output played
+  output=$(awk -v midiFile="$work/score.mid" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" \
+    -f "$studio/perform.awk" "$studio/../instruments.txt" "$studio/../grooves.txt" "$studio/../colours.txt" "$1") ||
+    return
+  read -r -a played <<<"$output"
   fluidsynth -niq -r "$rate" -g 0.3 -O float -F "$3" -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
-    -o synth.chorus.active=0 -o synth.reverb.room-size=0.65 -o synth.reverb.damp=0.35 -o synth.reverb.width=0.9 \
-    -o synth.reverb.level=0.7 "$2" "$work/score.mid" >&2
+    -o synth.chorus.active=0 -o synth.reverb.room-size="${played[2]}" -o synth.reverb.damp="${played[3]}" \
+    -o synth.reverb.width="${played[4]}" -o synth.reverb.level="${played[5]}" "$2" "$work/score.mid" >&2
+  echo "${played[@]:0:2}" "${played[@]:6}"
 }
 
 # statistic NAME WAV [EFFECT...]: one of sox's statistics over all channels. Silence reads as -200 dB.
@@ -46,7 +51,9 @@ punch() {
 }
 
 # master WAV MP3 EFFECT...: applies the last effects and encodes. LAME's header tells the player the exact length.
+# Options in `tags` go to LAME as well.
+tags=()
 master() {
   sox "$1" -b 16 "$work/master.wav" "${@:3}"
-  lame --quiet --noreplaygain -V 3 "$work/master.wav" "$2"
+  lame --quiet --noreplaygain -V 3 "${tags[@]}" "$work/master.wav" "$2"
 }

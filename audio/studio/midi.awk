@@ -2,7 +2,7 @@
 
 BEGIN {
   noteOff = 128; noteOn = 144; controlChange = 176; programChange = 192
-  volumeControl = 7; panControl = 10; reverbControl = 91
+  volumeControl = 7; expressionControl = 11; panControl = 10; reverbControl = 91
   drumChannel = 9
   ringOutSeconds = 4
 }

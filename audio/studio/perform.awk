@@ -2,12 +2,20 @@
 
 BEGIN {
   eighth = ticksPerQuarter / 2
-  melodyVelocity = 92
-  figureVelocity = 80
+  melodyVelocity = 90
+  figureVelocity = 78
   legato = 0.96
   staccato = 0.5
   ghostStroke = 0.65
   notePattern = "[_=^]?[A-Ga-g][,']*"
+  # How far, as one standard deviation in milliseconds and in velocity, a player strays from the written note.
+  split("melody=7 figure=4 drums=3", pairs)
+  for (i in pairs) { split(pairs[i], pair, "="); timingSpread[pair[1]] = pair[2] }
+  velocitySpread = 3.5
+  # The expression that a section at its written level plays at, so that a climax has room above it.
+  plainExpression = 100
+  phraseBars = 4
+  for (i = 32; i < 127; i++) codeOf[sprintf("%c", i)] = i
 }
 
 END {
@@ -15,9 +23,13 @@ END {
   context = ""
   if (!tempo || !barTicks || !formLength) fail("a score needs a tempo, a meter and a form")
   for (p = 1; p <= partCount; p++) setUpChannel(parts[p])
-  for (s = 1; s <= formLength; s++) playSection(form[s])
+  for (s = 1; s <= formLength; s++) {
+    if (s == loopFrom) loopTick = sectionStart
+    playSection(form[s])
+  }
   writeMidi(midiFile, sectionStart)
-  printf "%.6f\n", sectionStart / ticksPerQuarter * 60 / tempo
+  printf "%.6f %.6f %s\n", sectionStart / ticksPerQuarter * 60 / tempo, loopTick / ticksPerQuarter * 60 / tempo,
+    colour[scoreColour]
 }
 
 function playSection(name,    i) {
@@ -25,19 +37,52 @@ function playSection(name,    i) {
   if (!(name in isSection)) fail("not written")
   barCount = split(passage[name, "chords"], chordBars, "|")
   setKey(passage[name, "key"])
-  dynamic = passage[name, "dynamic"] == "" ? 1 : passage[name, "dynamic"] / 100
+  readDynamic(passage[name, "dynamic"])
   for (i = 1; i <= partCount; i++) {
     part = parts[i]
     context = "section " name ", " part ": "
+    if (passage[name, part] != "" && passage[name, part] != "-") shapeExpression(channelOf[part])
     playPassage(passage[name, part])
   }
   sectionStart += barCount * barTicks
 }
 
+# `dynamic 90` holds a section at 90 per cent; `dynamic 80 110` swells across it, and `dynamic 90 110 85` rises to
+# the middle and falls back: the levels are spread evenly over the section, and the music glides between them.
+function readDynamic(text,    i) {
+  if (text == "") text = 100
+  dynamicCount = split(text, dynamicLevel)
+  for (i = 1; i <= dynamicCount; i++) {
+    if (dynamicLevel[i] !~ /^[0-9]+$/ || dynamicLevel[i] < 20 || dynamicLevel[i] > 127) fail("a dynamic is a per cent from 20 to 127")
+    dynamicLevel[i] /= 100
+  }
+}
+
+# The level at a tick of the section.
+function dynamicAt(tick,    place, i) {
+  if (dynamicCount == 1) return dynamicLevel[1]
+  place = tick / (barCount * barTicks) * (dynamicCount - 1)
+  if (place >= dynamicCount - 1) return dynamicLevel[dynamicCount]
+  if (place < 0) place = 0
+  i = int(place)
+  return dynamicLevel[i + 1] + (dynamicLevel[i + 2] - dynamicLevel[i + 1]) * (place - i)
+}
+
+# Held notes follow a swell through the channel's expression, which is set again every eighth while it changes.
+function shapeExpression(channel,    tick, level) {
+  for (tick = 0; tick < barCount * barTicks; tick += eighth) {
+    level = int(plainExpression * dynamicAt(tick) + 0.5)
+    if (level > 127) level = 127
+    if (level == expressionOf[channel]) continue
+    expressionOf[channel] = level
+    addEvent(starts, sectionStart + tick, (controlChange + channel) " " expressionControl " " level)
+  }
+}
+
 # A passage shorter than its section repeats.
 function playPassage(text,    isFigure, bars, count, bar, content) {
   if (text == "" || text == "-") return
-  isFigure = sub(/^~/, "", text)
+  isFigure = passageIsFigure = sub(/^~/, "", text)
   count = split(text, bars, "|")
   if (barCount % count) fail(count " bars do not fit into " barCount)
   for (bar = 0; bar < barCount; bar++) {
@@ -75,8 +120,14 @@ function playNote(token, tick, ticks,    gate, pitches) {
     pitches = pitches " " pitchOf(substr(token, RSTART, RLENGTH))
     token = substr(token, RSTART + RLENGTH)
   }
-  strike(pitches, tick - tiedTicks, (ticks + tiedTicks) * gate, melodyVelocity)
+  strike(pitches, tick - tiedTicks, (ticks + tiedTicks) * gate, melodyVelocity + phraseLift(tick - tiedTicks))
   tiedTicks = 0
+}
+
+# A phrase grows towards its last bar but one and eases off into its end.
+function phraseLift(tick,    place) {
+  place = (tick / barTicks % phraseBars) / phraseBars
+  return place < 0.7 ? -4 + 12 * place : 4.4 - 16 * (place - 0.7)
 }
 
 function chordAt(bar, fraction,    names, count) {
@@ -96,7 +147,8 @@ function playFigure(steps, bar,    count, step, end, symbol, chord, tones) {
     if (symbol == ".") continue
     spellChord(chord, tones)
     if (!(symbol in tones)) fail("unknown step " symbol)
-    strike(tones[symbol], (bar + step / count) * barTicks, (end - step) / count * barTicks * legato, figureVelocity)
+    strike(tones[symbol], (bar + step / count) * barTicks, (end - step) / count * barTicks * legato,
+           figureVelocity + phraseLift((bar + step / count) * barTicks) / 2)
   }
 }
 
@@ -121,16 +173,43 @@ function playDrum(drum, steps, bar,    count, step, stroke) {
   }
 }
 
-# Sounds pitched notes, leaning on the beats as a player would.
-function strike(pitches, tick, ticks, velocity,    beat, list, i) {
+# Sounds pitched notes, leaning on the beats and a little on the high notes, as a player would.
+function strike(pitches, tick, ticks, velocity,    beat, list, i, pitch) {
   beat = meter[2] == 8 ? 3 * eighth : ticksPerQuarter
   velocity += tick % barTicks == 0 ? 6 : tick % beat == 0 ? 2 : -4
-  for (i = split(pitches, list); i > 0; i--) sound(list[i] + 12 * partOctave[part], tick, ticks, velocity)
+  for (i = split(pitches, list); i > 0; i--) {
+    pitch = list[i] + 12 * partOctave[part]
+    sound(pitch, tick, ticks, velocity + (pitch - 72) / 4)
+  }
 }
 
-function sound(pitch, tick, ticks, velocity,    unevenness) {
-  unevenness = (++noteCount * 37) % 7 - 3
-  addNote(part, pitch, sectionStart + swung(tick), sectionStart + swung(tick + ticks), velocity * dynamic + unevenness)
+# Every note strays a little from its time and its strength. Each part draws from a stream of its own, seeded by
+# its name and the score's, so that a build always plays the same way, and a change to one part leaves the others.
+function sound(pitch, tick, ticks, velocity,    kind, late, start, end) {
+  kind = partInstrument[part] in isKit ? "drums" : passageIsFigure ? "figure" : "melody"
+  late = spread(timingSpread[kind] / 1000 * tempo / 60 * ticksPerQuarter)
+  start = sectionStart + swung(tick) + late
+  if (start < 0) start = 0
+  end = sectionStart + swung(tick + ticks) + late
+  if (end < start + 1) end = start + 1
+  velocity = velocity * dynamicAt(tick) + spread(velocitySpread)
+  addNote(part, pitch, start, end, velocity < 1 ? 1 : velocity)
+}
+
+# A number near zero with the given standard deviation, from the current part's stream.
+function spread(deviation,    sum, i) {
+  if (!(part in randomState)) randomState[part] = seedOf(scoreName "/" part)
+  for (i = 0; i < 3; i++) {
+    randomState[part] = randomState[part] * 16807 % 2147483647
+    sum += randomState[part] / 2147483647
+  }
+  return (sum - 1.5) * 2 * deviation
+}
+
+function seedOf(text,    seed, i) {
+  seed = 7
+  for (i = 1; i <= length(text); i++) seed = (seed * 31 + codeOf[substr(text, i, 1)]) % 2147483647
+  return seed == 0 ? 1 : seed
 }
 
 # Gives the first eighth of each quarter `swing` per cent of its time.

@@ -23,8 +23,9 @@ generate() {
 }
 
 # tone AT LEVEL SECONDS WAVE FREQUENCY [EFFECT...]: a struck tone. FROM/TO as the frequency is a glide.
+# SoX's own slash sweeps nothing but a sine, and leaves other waves still; its dash glides them all alike.
 tone() {
-  generate "$3" "$4" "$5"
+  generate "$3" "$4" "${5//\//-}"
   addLayer "$1" "$2" "${@:6}" fade t 0.002 "$3" "$(calculate "$3 - 0.003")" fade t 0 "$3" "$3"
 }
 

@@ -21,9 +21,13 @@ expect() {
 }
 
 # How far, in dB, the treble at the loop point stands above the piece's own sharpest attack. A click is all treble.
+# A piece that plays an opening once names the sample that its loop goes back to.
 seamClick() {
+  local loopStart
+  loopStart=$(grep -a -o -m 1 'LOOPSTART.[0-9]*' "$assets/$kind/$1.mp3" | tr -dc '0-9')
   sox "$wav" "$work/last.wav" trim -0.1
-  sox "$work/last.wav" "$wav" "$work/seam.wav" trim 0 0.2
+  sox "$wav" "$work/first.wav" trim "${loopStart:-0}s" 0.1
+  sox "$work/last.wav" "$work/first.wav" "$work/seam.wav"
   calculate "$(statistic "Pk lev dB" "$work/seam.wav" highpass 8000 trim 0.098 0.004) \
     - ($(statistic "Pk lev dB" "$wav" highpass 8000 trim 0.1))"
 }
@@ -35,13 +39,15 @@ checkPiece() {
   expect loudness "$(loudness "$wav")" -22 -20
   expect ending "$(statistic "RMS lev dB" "$wav" trim -0.03)" -50 0
   expect opening "$(statistic "RMS lev dB" "$wav" trim 0 0.01)" -50 0
-  expect click "$(seamClick)" -100 -3
+  expect click "$(seamClick "$1")" -100 -3
 }
 
 checkEffect() {
   expect seconds "$(soxi -D "$wav")" 0.05 4
   expect punch "$(punch "$wav")" -17 -10
   expect onset "$(statistic "Pk lev dB" "$wav" trim 0 0.02)" -30 0
+  # An effect dies away rather than stopping: its last 40 ms are far under its peak.
+  expect fade "$(calculate "$(statistic "Pk lev dB" "$wav" trim -0.04) - ($(statistic "Pk lev dB" "$wav"))")" -100 -20
 }
 
 if [[ $kind == music ]]; then

@@ -33,6 +33,7 @@ inline constexpr engine::Vec2 centre{0.5f, 0.5f};
 inline constexpr engine::Vec2 bottomCentre{0.5f, 0};
 inline constexpr engine::Vec2 bottomRight{1, 0};
 inline constexpr engine::Vec2 middleLeft{0, 0.5f};
+inline constexpr engine::Vec2 topLeft{0, 1};
 }  // namespace anchor
 
 struct TextStyle {

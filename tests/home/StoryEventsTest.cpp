@@ -109,11 +109,29 @@ protected:
 
 private:
     void read(EventId event) {
-        if (dialogue().lineAwaitsTap()) read_[event].push_back(readBalloon("hukidashiB.png", 27));
+        if (dialogue().lineAwaitsTap()) {
+            read_[event].push_back(readBalloon("hukidashiB.png", 27));
+            expectFacesInView(read_[event].back());
+        }
         if (dialogue().noticeAwaitsTap()) {
             const Look::Text notice = look().texts.back();
             EXPECT_LT(notice.rect.width, screenWidth - 40) << notice.text;
             read_[event].push_back(notice.text);
+        }
+    }
+
+    /// Neither the balloon nor its tail may hide a face on the stage.
+    void expectFacesInView(const std::string& line) {
+        const Look screen = look();
+        const std::optional<Look::Sprite> balloon = screen.sprite("hukidashiB.png");
+        const std::optional<Look::Sprite> tail = screen.sprite("hukidashiB2.png");
+        ASSERT_TRUE(balloon && tail) << line;
+        constexpr float tailRoom = 50;
+        const engine::Rect body{balloon->rect.x, balloon->rect.y + tailRoom, balloon->rect.width,
+                                balloon->rect.height - tailRoom};
+        for (const Obstacle& figure : home().story->events.stage.obstacles()) {
+            EXPECT_TRUE(body.intersection(figure.face).empty() && tail->rect.intersection(figure.face).empty())
+                << "a face is hidden by: " << line;
         }
     }
 

@@ -19,9 +19,7 @@ void speakAfter(Play& p, float seconds) {
 
 /// The lord steps down from the throne for his closing line.
 void stepAsideAfter(Play& p, float delay) {
-    constexpr Vec2 throneToStep{-24, -30};
     const Actor lord = p.cast.eventLord;
-    p.dialogue.shiftBalloon(throneToStep);
     p.after(delay, [lord] { lord.play(animWalk).run(moveTo(0.5f, {574, 170}), 0.1f); });
     p.after(delay + 0.6f, [lord] { lord.tile(pose::cheer); });
     speakAfter(p, delay + 0.6f);
@@ -66,7 +64,6 @@ void thiefIsLedIn(Play& p) {
     for (const Actor actor : {p.cast.eventEntrant, p.cast.eventExtra1, p.cast.eventExtra2}) {
         actor.fadeIn(1.5f, 0.5f).moveBy(way, 2.8f, 0.5f);
     }
-    p.dialogue.shiftBalloon(way);
     speakAfter(p, 3.3f);
     p.after(3.3f, [thief = p.cast.eventEntrant] { thief.tile(thiefDefiant); });
 }
@@ -174,11 +171,6 @@ void householdTakesArms(Play& p) {
 
 void catStepsOut(Play& p) {
     catWalks(p, 0.3f, animEventWalkLeft, {-50, 34}, 1.2f, pose::catDownRight);
-}
-
-/// Her balloon is placed for the girl that she is about to become, so this once it comes down to a cat's height.
-void catSpeaks(Play& p) {
-    p.dialogue.shiftBalloon({8, -37});
 }
 
 void catBecomesChloe(Play& p) {
@@ -301,7 +293,6 @@ constexpr Cue cues[] = {
     {Event8, 3, householdTakesArms},
 
     {Event91, 11, catStepsOut},
-    {Event91, 12, catSpeaks},
     {Event91, 13, [](Play& p) { p.cast.eventGuest.unmirror(); }},
     {Event91, 14, catBecomesChloe},
     {Event91, 16, chloeFacesLord},

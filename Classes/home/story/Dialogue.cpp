@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 
 using namespace engine::act;
-using engine::Vec2;
 
 namespace {
 
@@ -20,19 +19,14 @@ constexpr BalloonStyle speechStyle{.frame = "hukidashiB.png",
                                    .markerRest = 1};
 
 constexpr float edgeMargin = 4;
-/// From a speaker to a balloon that keeps to their left, and how far its tail moves back towards them.
-constexpr Vec2 leftOfHead{-105, 90};
-constexpr float leaningTailShift = 102;
+/// How far right of the speaker's head a balloon would rather have its middle: most keep to the speaker's left a
+/// little, and those who come in from the left speak from further left still.
+constexpr float usualLean = -40;
+constexpr float leftwardLean = -150;
 
 constexpr float bandHeight = 90;
 constexpr std::uint8_t bandOpacity = 178;
 constexpr float bandOpeningSeconds = 1;
-
-/// Where a figure stands, raised by as much as it is taller than a hero, so that a balloon clears a giant's face.
-Vec2 balloonBase(const Actor& speaker) {
-    constexpr float heroHeight = 42;
-    return speaker.position() + Vec2{0, std::max(0.f, speaker->getHeight() - heroHeight) * speaker->getScaleY()};
-}
 
 }  // namespace
 
@@ -56,8 +50,10 @@ void Dialogue::showSpeech(const Speech& speech) {
     balloon = engine::make<SpeechBalloon>(speechStyle);
     balloon->setText(speech.text);
     balloon->widenToText();
-    placeBalloon(speech.speaker);
     stage_.addInFront(*balloon);
+    balloonTail_ = addSprite(*balloon, "hukidashiB2", {});
+    speaker_ = speech.speaker;
+    placeBalloon();
 
     const bool newSpeaker = speech.speaker != balloonMode;
     if (newSpeaker) balloon->pop();
@@ -67,34 +63,38 @@ void Dialogue::showSpeech(const Speech& speech) {
     });
 }
 
-void Dialogue::placeBalloon(SpeakerCode speaker) {
-    const Vec2 point = pointOver(speaker);
-    const float halfWidth = balloon->getWidth() / 2;
-    balloon->setAnchorPoint(anchor::bottomCentre);
-    balloon->setPosition(std::clamp(point.x, halfWidth + edgeMargin, screenWidth - halfWidth - edgeMargin), point.y);
+void Dialogue::placeBalloon() {
+    const Actor speaker = speakerOf(speaker_);
+    if (!speaker) return;
+    const engine::Rect frame = speaker->worldBounds();
+    const bool leansLeft = speaker_ == SpeakerCode::Entrant || speaker_ == SpeakerCode::GuestLeft;
+    const BalloonShape shape{.size = balloon->getContentSize(), .lean = leansLeft ? leftwardLean : usualLean};
+    const std::vector<Obstacle> obstacles = stage_.obstacles();
+    const engine::Rect room{edgeMargin, edgeMargin, screenWidth - 2 * edgeMargin, screenHeight - 2 * edgeMargin};
+    const BalloonPlace place = ::placeBalloon(shape, {frame.centre().x, frame.maxY()}, obstacles, room);
 
-    // Where the screen's edge has pushed the balloon aside, its tail stays with the speaker.
-    const bool leansLeft = speaker == SpeakerCode::Entrant || speaker == SpeakerCode::GuestLeft;
-    const float tailShift = (leansLeft ? leaningTailShift : 0.f) + point.x - balloon->getX();
-    addSprite(*balloon, "hukidashiB2", {halfWidth - 30 + tailShift, 0});
+    balloon->setAnchorPoint(anchor::bottomCentre);
+    balloon->setPosition(balloon->getParent()->worldTransform().inverse().apply(place.foot));
+    // Drawn down from the body, so that a balloon set higher than the speaker's head still reaches it.
+    balloonTail_->setAnchorPoint(anchor::topLeft);
+    balloonTail_->setPosition(place.tailX, shape.tailHeight);
+    balloonTail_->setFlippedX(place.tailMirrored);
+    balloonTail_->setScaleY(place.tailStretch);
 }
 
-Vec2 Dialogue::pointOver(SpeakerCode speaker) const {
+Actor Dialogue::speakerOf(SpeakerCode speaker) const {
     using enum SpeakerCode;
-    constexpr Vec2 overhead{0, 85};
     const Cast& cast = stage_.cast;
-    if (speaker >= Party0 && speaker <= Party6) {
-        return cast.eventParty.at(toInt(speaker) - toInt(Party0)).position() + overhead;
-    }
+    if (speaker >= Party0 && speaker <= Party6) return cast.eventParty.at(toInt(speaker) - toInt(Party0));
     switch (speaker) {
-        case Ryoshu: return balloonBase(cast.eventLord) + overhead;
-        case Maiden: return cast.eventMaiden.position() + overhead;
-        case Entrant: return cast.eventEntrant.position() + leftOfHead;
-        case Guest: return balloonBase(cast.eventGuest) + Vec2{0, 90};
-        case GuestLeft: return balloonBase(cast.eventGuest) + leftOfHead;
-        case Otomo99: return cast.eventCat.position() + Vec2{-20, 90};
-        case RyoshuRight: return balloonBase(cast.eventLord) + Vec2{80, 85};
-        case Party9: return cast.eventParty.at(9).position() + overhead;
+        case Ryoshu:
+        case RyoshuRight: return cast.eventLord;
+        case Maiden: return cast.eventMaiden;
+        case Entrant: return cast.eventEntrant;
+        case Guest:
+        case GuestLeft: return cast.eventGuest;
+        case Otomo99: return cast.eventCat;
+        case Party9: return cast.eventParty.at(9);
         default: return {};
     }
 }
@@ -128,12 +128,10 @@ void Dialogue::hideBalloon() {
     if (balloon) balloon->setVisible(false);
 }
 
-void Dialogue::shiftBalloon(Vec2 offset) {
-    if (balloon) balloon->setPosition(balloon->getPosition() + offset);
-}
-
 void Dialogue::popBalloon() {
     if (!balloon) return;
+    // The speaker, and those around, may have moved since the line was put up.
+    placeBalloon();
     balloon->pop();
     balloon->messagePlay();
 }

@@ -24,7 +24,6 @@ public:
     // For the choreography. Each does nothing while there is no balloon.
 
     void hideBalloon();
-    void shiftBalloon(engine::Vec2 offset);
     /// Brings a hidden balloon back, and types its line.
     void popBalloon();
     void withholdMarker();
@@ -35,12 +34,15 @@ public:
 
 private:
     void showSpeech(const Speech& speech);
-    void placeBalloon(SpeakerCode speaker);
-    engine::Vec2 pointOver(SpeakerCode speaker) const;
+    /// Over the speaker, clear of everyone's faces. A line of no one's stays where it is.
+    void placeBalloon();
+    Actor speakerOf(SpeakerCode speaker) const;
     void showNotice(const std::string& text);
 
     EventStage& stage_;
     engine::Ref<SpeechBalloon> balloon;
+    ExSprite* balloonTail_ = nullptr;
+    SpeakerCode speaker_ = SpeakerCode::None;
     SpeakerCode balloonMode = SpeakerCode::None;  ///< who spoke last
     Rectangle* narrationBand = nullptr;
     Text* narrationText = nullptr;

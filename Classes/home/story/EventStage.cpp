@@ -35,7 +35,7 @@ ExSprite* EventStage::addHall(const char* backdrop, const char* sign) {
     castle = addGroup(scene_, stageLayer);
     floor_ = addGroup(*castle, castLayer);
     floor_->schedule(0, [floor = floor_](float) { sortByDepth(*floor); });
-    addSprite(*castle, sign, {55, 510}, frontLayer);
+    sign_ = addSprite(*castle, sign, {55, 510}, frontLayer);
 
     ExSprite* picture = addSprite(*castle, backdrop, screenCentre, backdropLayer);
     picture->setAnchorPoint(anchor::centre);
@@ -45,6 +45,7 @@ ExSprite* EventStage::addHall(const char* backdrop, const char* sign) {
 void EventStage::strike() {
     castle->removeFromParent();
     castle = floor_ = nullptr;
+    sign_ = nullptr;
     cast = {};
 }
 
@@ -69,6 +70,17 @@ Actor EventStage::addCat(Vec2 position) {
 
 void EventStage::addInFront(Node& node) {
     castle->addChild(&node, frontLayer);
+}
+
+std::vector<Obstacle> EventStage::obstacles() const {
+    std::vector<Obstacle> found;
+    if (!floor_) return found;
+    for (const engine::Ref<Node>& figure : floor_->getChildren()) {
+        // Those who have vanished stay on the stage, unseen.
+        if (figure->isVisible() && figure->getOpacity() > 0) found.push_back(obstacleOf(*figure));
+    }
+    if (sign_) found.push_back(obstacleOf(sign_->worldBounds()));
+    return found;
 }
 
 void EventStage::showMagicBurst(Vec2 position, float scale, float seconds) {

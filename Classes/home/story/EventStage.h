@@ -5,6 +5,7 @@
 #include "Classes/home/HomePart.h"
 #include "Classes/home/story/Actor.h"
 #include "Classes/rules/Unlocks.h"
+#include "Classes/toolkit/BalloonPlacement.h"
 
 /// Who is on the stage. A place is named for its usual occupant, and is empty until an event fills it.
 struct Cast {
@@ -55,6 +56,8 @@ public:
     Actor addCat(engine::Vec2 position);
     /// Shows a node in front of the cast.
     void addInFront(engine::Node& node);
+    /// The figures in view, and the hall's sign, which the balloons keep clear of.
+    std::vector<Obstacle> obstacles() const;
 
     /// The flash and chime in which someone comes or goes.
     void showMagicBurst(engine::Vec2 position, float scale = 0.5f, float seconds = 2.5f);
@@ -77,4 +80,5 @@ private:
 
     engine::Node* castle = nullptr;  ///< the parent of all that is on the stage
     engine::Node* floor_ = nullptr;  ///< the parent of the cast
+    ExSprite* sign_ = nullptr;
 };

@@ -38,9 +38,10 @@ constexpr HouseholdMember household[] = {
     {CharacterId::Chloe, {{828, 270}, false, 2.6f}},
 };
 
-/// Where the party starts its walk into a foreign hall, by character.
-constexpr Vec2 marchingPlaces[] = {{411, 72}, {350, 45}, {515, 58}, {446, 38}, {460, 4},
-                                   {537, 6},  {380, 17}, {583, 47}, {303, 14}, {304, 78}};
+/// Where the party starts its walk into a foreign hall, by character: two rows, far enough apart that every face shows,
+/// with the witch at the back on the left, nearest those who come to her.
+constexpr Vec2 marchingPlaces[] = {{490, -10}, {395, -10}, {585, -10}, {445, 70}, {300, -10},
+                                   {680, -10}, {540, 70},  {635, 70},  {730, 70}, {350, 70}};
 
 /// The last of the household to be in the castle when the event begins.
 CharacterId newestMember(EventId event) {

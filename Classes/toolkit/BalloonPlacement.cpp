@@ -1,0 +1,100 @@
+#include "Classes/toolkit/BalloonPlacement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/Node.h"
+
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr float searchStep = 4;
+/// The tail keeps off the balloon's rounded corners.
+constexpr float cornerMargin = 24;
+constexpr float tipGap = 2;
+/// Beyond this the tail would look drawn out, and stops short of the head instead.
+constexpr float longestStretch = 2.2f;
+
+// What each square pixel covered, and each pixel away from the best place, costs a place.
+constexpr float faceCost = 1000;
+constexpr float figureCost = 20;
+constexpr float liftCost = 1.5f;
+/// A balloon lower than the head leaves its tail pointing past it.
+constexpr float dropCost = 6;
+constexpr float leanCost = 0.5f;
+constexpr float missCost = 8;
+
+float overlap(const Rect& a, const Rect& b) {
+    const Rect common = a.intersection(b);
+    return common.width * common.height;
+}
+
+struct Candidate {
+    BalloonPlace place;
+    float cost = std::numeric_limits<float>::infinity();
+};
+
+}  // namespace
+
+Obstacle obstacleOf(const engine::Node& figure) {
+    const Rect frame = figure.worldBounds();
+    const float bodyInset = frame.width * 0.12f;
+    const float faceInset = frame.width * 0.2f;
+    const float faceHeight = frame.height * 0.45f;
+    return {{frame.x + bodyInset, frame.y, frame.width - 2 * bodyInset, frame.height},
+            {frame.x + faceInset, frame.maxY() - faceHeight, frame.width - 2 * faceInset, faceHeight}};
+}
+
+Obstacle obstacleOf(const Rect& panel) {
+    return {panel, {}};
+}
+
+BalloonPlace placeBalloon(const BalloonShape& shape, Vec2 head, std::span<const Obstacle> obstacles, const Rect& room) {
+    const Vec2 tip = head + Vec2{0, tipGap};
+    const float width = shape.size.width;
+    const float height = shape.size.height;
+    const float lowestTailX = cornerMargin;
+    const float highestTailX = std::max(lowestTailX, width - cornerMargin - shape.tailWidth);
+
+    const auto costOf = [&](const Rect& body, const Rect& tail) {
+        float cost = 0;
+        for (const Obstacle& obstacle : obstacles) {
+            cost += faceCost * (overlap(obstacle.face, body) + overlap(obstacle.face, tail));
+            cost += figureCost * (overlap(obstacle.body, body) + overlap(obstacle.body, tail));
+        }
+        return cost;
+    };
+
+    Candidate best;
+    const float leftmost = room.x;
+    const float rightmost = std::max(leftmost, room.maxX() - width);
+    const float lowest = room.y;
+    const float highest = std::max(lowest, room.maxY() - height);
+    for (float left = leftmost; left <= rightmost; left += searchStep) {
+        // A balloon that reaches out to the right of its speaker has its tail near its left end, slanting back.
+        const bool mirrored = tip.x < left + width / 2;
+        const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
+        const float tailX = std::clamp(tip.x - left - tipX, lowestTailX, highestTailX);
+        const float miss = std::abs(left + tailX + tipX - tip.x);
+        const float lean = std::abs(left + width / 2 - (tip.x + shape.lean));
+
+        for (float footY = lowest; footY <= highest; footY += searchStep) {
+            const float lift = footY - tip.y;
+            const float stretch = lift > 0 ? std::min(1 + lift / shape.tailHeight, longestStretch) : 1;
+            const float tailTop = footY + shape.tailHeight;
+            const float tailHeight = shape.tailHeight * stretch;
+            const Rect body{left, footY + shape.tailRoom, width, height - shape.tailRoom};
+            const Rect tail{left + tailX, tailTop - tailHeight, shape.tailWidth, tailHeight};
+
+            float cost = lean * leanCost + miss * missCost + (lift >= 0 ? lift * liftCost : -lift * dropCost);
+            if (cost >= best.cost) continue;
+            cost += costOf(body, tail);
+            if (cost >= best.cost) continue;
+            best = {{{left + width / 2, footY}, tailX, mirrored, stretch}, cost};
+        }
+    }
+    return best.place;
+}

@@ -1,0 +1,89 @@
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Classes/toolkit/BalloonPlacement.h"
+
+namespace {
+
+using engine::Rect;
+using engine::Vec2;
+
+constexpr BalloonShape shape{.size = {406, 210}};
+constexpr Rect room{4, 4, 1128, 632};
+
+/// A hero's frame standing at `feet`, its lower left corner.
+Obstacle heroAt(Vec2 feet) {
+    constexpr float side = 86;
+    return {{feet.x + 10, feet.y, side - 20, side}, {feet.x + 17, feet.y + 47, side - 34, 39}};
+}
+
+Vec2 headOf(const Obstacle& figure) {
+    return {figure.body.centre().x, figure.body.maxY()};
+}
+
+struct Drawn {
+    Rect body;
+    Rect tail;
+    float tipX;
+};
+
+Drawn drawn(const BalloonPlace& place) {
+    const float left = place.foot.x - shape.size.width / 2;
+    const float tailHeight = shape.tailHeight * place.tailStretch;
+    const float tipX = place.tailMirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
+    return {{left, place.foot.y + shape.tailRoom, shape.size.width, shape.size.height - shape.tailRoom},
+            {left + place.tailX, place.foot.y + shape.tailHeight - tailHeight, shape.tailWidth, tailHeight},
+            left + place.tailX + tipX};
+}
+
+bool covers(const Drawn& balloon, const Rect& area) {
+    return !balloon.body.intersection(area).empty() || !balloon.tail.intersection(area).empty();
+}
+
+TEST(BalloonPlacement, KeepsEveryFaceInViewAndPointsAtTheSpeaker) {
+    const struct {
+        const char* stage;
+        std::vector<Obstacle> figures;  ///< the speaker first
+        bool coversNoFigure;
+        float highestTip;  ///< over the speaker's head
+    } cases[]{
+        {"alone", {heroAt({500, 100})}, true, 2},
+        {"at the right edge", {heroAt({1040, 100})}, true, 2},
+        {"one close behind, to the left", {heroAt({500, 100}), heroAt({420, 200})}, true, 130},
+        {"a row behind", {heroAt({500, 100}), heroAt({330, 200}), heroAt({430, 200}), heroAt({560, 200})}, true, 130},
+        {"one standing high up behind", {heroAt({500, 60}), heroAt({480, 420})}, true, 130},
+        {"under the ceiling", {heroAt({500, 520}), heroAt({380, 300}), heroAt({620, 300})}, false, 2},
+    };
+    for (const auto& c : cases) {
+        const Vec2 head = headOf(c.figures.front());
+        const Drawn balloon = drawn(placeBalloon(shape, head, c.figures, room));
+        EXPECT_GE(balloon.body.x, room.x) << c.stage;
+        EXPECT_LE(balloon.body.maxX(), room.maxX()) << c.stage;
+        EXPECT_GE(balloon.tail.y, room.y) << c.stage;
+        EXPECT_LE(balloon.body.maxY(), room.maxY()) << c.stage;
+        for (const Obstacle& figure : c.figures) {
+            EXPECT_FALSE(covers(balloon, figure.face)) << c.stage;
+            EXPECT_FALSE(c.coversNoFigure && covers(balloon, figure.body)) << c.stage;
+        }
+        if (balloon.tail.y >= head.y) {
+            EXPECT_NEAR(balloon.tipX, head.x, 1) << c.stage;
+            EXPECT_LE(balloon.tail.y - head.y, c.highestTip) << c.stage;
+        }
+    }
+}
+
+TEST(BalloonPlacement, LeansTheWayItIsAskedAndSlantsItsTailBackToTheSpeaker) {
+    const Obstacle speaker = heroAt({500, 100});
+    const Vec2 head = headOf(speaker);
+    for (const float lean : {-150.f, 0.f, 150.f}) {
+        BalloonShape leaning = shape;
+        leaning.lean = lean;
+        const BalloonPlace place = placeBalloon(leaning, head, std::vector{speaker}, room);
+        EXPECT_NEAR(place.foot.x, head.x + lean, 4) << lean;
+        EXPECT_EQ(place.tailMirrored, lean > 0) << lean;
+        EXPECT_EQ(place.tailStretch, 1);
+    }
+}
+
+}  // namespace

@@ -44,6 +44,32 @@ TEST_F(StagePageTest, ShowsOnlyWhatHasBeenReached) {
     EXPECT_TRUE(hasButton(BtnRight));
 }
 
+TEST_F(StagePageTest, TheNewBadgeNeverPeeksOutFromUnderTheRankPanel) {
+    // The badge of the fourth stage stays clear of the panel; that of the first stage of the next area would reach
+    // under it.
+    for (const auto& [stage, place, keptInView] : {std::tuple{14, 4, true}, {21, 1, false}}) {
+        reachStage(stage);
+        startHome();
+        ASSERT_TRUE(look().sprite("new.png")) << stage;
+        pickStage(place);
+        const Look open = look();
+        ASSERT_TRUE(open.sprite("levelBack.png"));
+        const std::optional<Look::Sprite> badge = open.sprite("new.png");
+        EXPECT_EQ(badge.has_value(), keptInView) << stage;
+        if (badge) {
+            EXPECT_TRUE(badge->rect.intersection(open.sprite("levelBack.png")->rect).empty());
+        }
+
+        relaunch();
+    }
+    startHome();
+    pickStage(1);
+    tapButton(BtnLeft);
+    tapButton(BtnRight);
+    EXPECT_FALSE(look().sprite("levelBack.png"));
+    EXPECT_TRUE(look().sprite("new.png")) << "back once the panel has gone";
+}
+
 TEST_F(StagePageTest, TheLastStageHasAMapOfItsOwn) {
     reachStage(99);
     startHome();

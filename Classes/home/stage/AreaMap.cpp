@@ -11,6 +11,9 @@ namespace {
 
 enum Layer { mapLayer, iconLayer, labelLayer, arrowLayer = 11 };
 
+constexpr Vec2 badgeOffset{56, 104};
+constexpr float badgeHop = 10;
+
 }  // namespace
 
 AreaMap::AreaMap(MenuScene& scene, engine::Node& page)
@@ -78,8 +81,14 @@ void AreaMap::showNewBadge(int area) {
     newBadge->stopAllActions();
     newBadge->setVisible(hasNewStage);
     if (!hasNewStage) return;
-    newBadge->setPosition(stageIcons[placeOf(info.stage) - 1].button->getPosition() + Vec2{56, 104});
-    newBadge->runAction(repeatForever(sequence(wait(1.2f), jumpBy(0.7f, {}, 10))));
+    newBadge->setPosition(stageIcons[placeOf(info.stage) - 1].button->getPosition() + badgeOffset);
+    newBadge->runAction(repeatForever(sequence(wait(1.2f), jumpBy(0.7f, {}, badgeHop))));
+}
+
+void AreaMap::giveWayTo(const engine::Rect& cover) {
+    const engine::Rect reach{newBadge->getX(), newBadge->getY(), newBadge->getWidth(),
+                             newBadge->getHeight() + badgeHop};
+    if (!cover.intersection(reach).empty()) newBadge->setVisible(false);
 }
 
 bool AreaMap::isCleared(int stage, StageRank rank) const {

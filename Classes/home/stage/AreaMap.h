@@ -14,6 +14,8 @@ public:
     void show(int stage);
     /// Changes the look over to that of another stage of the same area.
     void pick(int stage);
+    /// Hides the badge of the new stage for as long as something covers a part of it, until the next `show`.
+    void giveWayTo(const engine::Rect& cover);
 
 private:
     struct StageIcon {

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr engine::Vec2 restingPlace{143, 420};
+
 std::string stageLabel(int stage) {
     const std::string area = areaOf(stage) == lastArea ? "EX" : std::to_string(areaOf(stage));
     return area + " - " + std::to_string(placeOf(stage));
@@ -62,12 +64,16 @@ void RankPanel::showRank(const Stage& row) {
     cleared ? next->registerTouchArea() : next->unregisterTouchArea();
 }
 
+engine::Rect RankPanel::area() const {
+    return {restingPlace.x, restingPlace.y, levelBack->getWidth(), levelBack->getHeight()};
+}
+
 void RankPanel::slideIn() {
     using namespace engine::act;
     levelBack->stopAllActions();
     levelBack->setVisible(true);
-    levelBack->setPosition(143, 620);
-    levelBack->runAction(eased(ease::out(2), moveTo(0.4f, {143, 420})));
+    levelBack->setPosition(restingPlace.x, 620);
+    levelBack->runAction(eased(ease::out(2), moveTo(0.4f, restingPlace)));
     for (engine::Node* node : contents_) {
         node->stopAllActions();
         node->setOpacity(0);

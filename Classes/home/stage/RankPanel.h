@@ -15,6 +15,8 @@ public:
 
     void open(int stage);
     void close() { levelBack->setVisible(false); }
+    /// Where the panel comes to rest.
+    engine::Rect area() const;
     /// The stamina that the stage last opened costs.
     int cost() const { return selectedStageRow.kodoP; }
 

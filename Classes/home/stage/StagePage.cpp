@@ -62,6 +62,7 @@ void StagePage::pickStage(int place) {
     shownStage_ = baseData.selectedStage = stageNumber(areaOf(baseData.selectedStage), place);
     map_->pick(shownStage_);
     rankPanel_->open(shownStage_);
+    map_->giveWayTo(rankPanel_->area());
     holdInputFor(RankPanel::openingSeconds);
 }
 

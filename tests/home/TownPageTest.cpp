@@ -48,7 +48,8 @@ TEST_F(TownPageTest, BuyingTakesTheWholePriceOrNothing) {
     setInfo("GOLD = 249");
     visit(Shop::Weapons);
     EXPECT_TRUE(shows("Welcome!"));
-    EXPECT_FALSE(hasButton(HomeTag::BtnOk) || hasButton(Shop::Weapons));
+    EXPECT_FALSE(hasButton(Shop::Weapons));
+    EXPECT_TRUE(hasButton(HomeTag::BtnOk)) << "the first ware is on offer from the start";
     trade("Wooden Arrow");
     EXPECT_THAT(copies(21), ElementsAre(SqlRow{1}));
     EXPECT_EQ(itemFlag("GET_FLG", 21), 1);
@@ -99,6 +100,51 @@ TEST_F(TownPageTest, ARowIsStillTradedAfterScrollingOutOfView) {
     EXPECT_EQ(rowNames().back(), "Bandana") << "the list stays where it was";
     scroll(-10);
     EXPECT_EQ(rowNames().front(), "Bronze Bangle");
+}
+
+TEST_F(TownPageTest, TheChosenRowStaysLitUntilATradeUsesIt) {
+    own(2);
+    for (int copy = 0; copy < 12; ++copy) own(211);
+    visit(Shop::Pawn);
+    const auto litRow = [this]() -> std::string {
+        const Look now = look();
+        const std::optional<Look::Sprite> light = now.sprite("listSelect.png");
+        if (!light || spriteCount("listSelect.png") != 1) return {};
+        for (const Look::Text& text : now.texts) {
+            if (text.rect.x > 700 && light->rect.contains(text.rect.centre())) return text.text;
+        }
+        return {};
+    };
+    EXPECT_EQ(litRow(), "Dagger Lv1") << "the first row is chosen when the shop opens";
+    EXPECT_THAT(details(), Contains("Dagger Lv1"));
+
+    tapRow("Bronze Bangle");
+    wait(1);
+    EXPECT_EQ(litRow(), "Bronze Bangle");
+    scroll(10);
+    EXPECT_EQ(spriteCount("listSelect.png"), 0);
+    scroll(-10);
+    EXPECT_EQ(litRow(), "Bronze Bangle");
+
+    tapButton(HomeTag::BtnOk);
+    EXPECT_EQ(spriteCount("listSelect.png"), 0);
+    EXPECT_FALSE(hasButton(HomeTag::BtnOk));
+}
+
+TEST_F(TownPageTest, EachWornWeaponIsMarkedOnTheCornerOfItsIcon) {
+    visit(Shop::Blacksmith);
+    const Look now = look();
+    ASSERT_EQ(spriteCount("markE.png"), 2) << "the two weapons of a new game";
+    for (const Look::Sprite& mark : now.sprites) {
+        if (mark.frame != "markE.png") continue;
+        EXPECT_GE(mark.rect.width, 18) << "big enough to read";
+        const auto onCorner = [&mark](const Look::Sprite& sprite) {
+            return (sprite.frame.starts_with("tanken") || sprite.frame.starts_with("ken")) &&
+                   !mark.rect.intersection(sprite.rect).empty() && mark.rect.centre().x < sprite.rect.centre().x &&
+                   mark.rect.centre().y < sprite.rect.centre().y;
+        };
+        EXPECT_TRUE(std::ranges::any_of(now.sprites, onCorner));
+    }
 }
 
 TEST_F(TownPageTest, TemperingRaisesAWeaponUpToLevelNineAndItsSlotShowsIt) {

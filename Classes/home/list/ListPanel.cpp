@@ -34,6 +34,7 @@ void ListPanel::open(ListMode mode, std::vector<ListViewItem> rows, RowHandler o
     listMode = mode;
     listItems = std::move(rows);
     onTouch_ = std::move(onTouch);
+    selectedIndex_.reset();
     details_.reset(mode);
     if (!listItems.empty()) buildListView();
     listBack->setVisible(true);
@@ -46,8 +47,10 @@ void ListPanel::showChoices(ListMode mode, std::vector<ListViewItem> rows) {
         equipOk->setVisible(!scene_.soubi->isWorn(row.owned->id));
     });
     equipCancel->setVisible(true);
-    for (const ListViewItem& row : listItems) {
-        if (row.mark == ListViewItem::equippedMark) describeChoice(row);
+    for (std::size_t index = 0; index < listItems.size(); ++index) {
+        if (listItems[index].mark != ListViewItem::equippedMark) continue;
+        describeChoice(listItems[index]);
+        highlight(index);
     }
 }
 
@@ -87,6 +90,7 @@ void ListPanel::refreshTouchedRow() {
 }
 
 void ListPanel::removeTouchedRow() {
+    selectedIndex_.reset();
     listItems.erase(listItems.begin() + static_cast<std::ptrdiff_t>(touchedIndex_));
     reloadInPlace();
 }
@@ -128,14 +132,32 @@ engine::Size ListPanel::cellSizeForTable(TableView*) {
 engine::Ref<engine::TableViewCell> ListPanel::tableCellAtIndex(TableView* table, int index) {
     // Cells are never filled twice, so the spare one is let go.
     table->dequeueCell();
-    return engine::make<RowCell>(listItems.at(index), listMode);
+    const auto cell = engine::make<RowCell>(listItems.at(index), listMode);
+    cell->setSelected(selectedIndex_ == static_cast<std::size_t>(index));
+    return cell;
 }
 
 void ListPanel::tableCellTouched(TableView*, engine::TableViewCell* cell) {
     if (scene_.isCovered() || cell->getRow() == engine::TableViewCell::noRow) return;
     touchedIndex_ = cell->getRow();
-    static_cast<RowCell*>(cell)->flash();
+    highlight(touchedIndex_, true);
     onTouch_(touchedRow());
+}
+
+void ListPanel::touchRow(std::size_t index) {
+    touchedIndex_ = index;
+    highlight(index);
+    onTouch_(touchedRow());
+}
+
+void ListPanel::highlight(std::optional<std::size_t> index, bool flash) {
+    const auto cellOf = [this](std::optional<std::size_t> row) -> RowCell* {
+        if (!listView || !row) return nullptr;
+        return static_cast<RowCell*>(listView->cellAtIndex(static_cast<int>(*row)));
+    };
+    if (RowCell* old = cellOf(selectedIndex_)) old->setSelected(false);
+    selectedIndex_ = index;
+    if (RowCell* chosen = cellOf(index)) chosen->setSelected(true, flash);
 }
 
 void ListPanel::scrollViewDidScroll(engine::ScrollView* view) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Classes/home/list/DetailPanel.h"
@@ -28,6 +29,12 @@ public:
 
     void setTouchEnabled(bool enabled);
 
+    bool hasRows() const { return !listItems.empty(); }
+    /// Does what a touch on that row does.
+    void touchRow(std::size_t index);
+    /// Puts out the light of the chosen row, after a trade has used it.
+    void clearSelection() { highlight({}); }
+
     // The row touched last, whether or not it is still in view. Changing it keeps the list where it is scrolled to.
 
     const ListViewItem& touchedRow() const { return listItems.at(touchedIndex_); }
@@ -50,6 +57,8 @@ private:
     void removeListView();
     void reloadInPlace();
     void describeChoice(const ListViewItem& row);
+    /// Lights up the chosen row, which stays lit while it scrolls out of view and back.
+    void highlight(std::optional<std::size_t> index, bool flash = false);
 
     ExSprite* listBack;
     DetailPanel details_;
@@ -62,4 +71,5 @@ private:
     engine::Ref<ScrollBar> scrollBar;
     RowHandler onTouch_;
     std::size_t touchedIndex_ = 0;
+    std::optional<std::size_t> selectedIndex_;
 };

@@ -1,5 +1,7 @@
 #include "Classes/home/list/RowCell.h"
 
+#include <utility>
+
 #include "Classes/home/HomePart.h"
 #include "Classes/home/list/DetailPanel.h"
 #include "Classes/home/list/ItemTexts.h"
@@ -24,6 +26,15 @@ constexpr RowLayout catalogueRow{{117, 38}, {5, 23}, 29};
 
 constexpr float rightMargin = 408;
 
+/// The lower left corner of the icon.
+constexpr Vec2 markPlace{21, 21};
+
+constexpr std::uint8_t flashOpacity = 250;
+constexpr std::uint8_t selectedOpacity = 150;
+constexpr float flashSeconds = 0.35f;
+/// Under the icon and the words.
+constexpr int highlightLayer = -1;
+
 const RowLayout& layoutOf(ListMode mode) {
     return mode == ListMode::Zukan ? catalogueRow : mode == ListMode::MiseList ? shopRow : plainRow;
 }
@@ -42,7 +53,12 @@ RowCell::RowCell(const ListViewItem& row, ListMode mode) {
 
     addText(layout.name, layout.nameSize, row.name)->fitWidth(rightMargin - layout.name.x);
     addText({379, 8}, 32, row.value)->setAnchorPoint(anchor::bottomRight);
-    addText({1, 1}, 24, row.mark);
+    if (row.mark == ListViewItem::equippedMark) {
+        const auto mark = make<ExSprite>("markE.png");
+        mark->setAnchorPoint(anchor::centre);
+        mark->setPosition(markPlace);
+        addChild(mark);
+    }
     addChild(make<ExSprite>("back.png", fromFile));
 }
 
@@ -53,11 +69,18 @@ Text* RowCell::addText(Vec2 position, int fontSize, const std::string& text) {
     return label;
 }
 
-void RowCell::flash() {
+void RowCell::setSelected(bool selected, bool flash) {
     using namespace engine::act;
-    const auto listSelect = make<ExSprite>("listSelect.png");
-    listSelect->setX(-3);
-    listSelect->setOpacity(250);
-    addChild(listSelect);
-    listSelect->runAction(sequence(fadeOut(0.35f), removeSelf()));
+    if (!selected) {
+        if (highlight_) std::exchange(highlight_, nullptr)->removeFromParent();
+        return;
+    }
+    if (!highlight_) {
+        highlight_ = make<ExSprite>("listSelect.png");
+        highlight_->setX(-3);
+        addChild(highlight_, highlightLayer);
+    }
+    highlight_->stopAllActions();
+    highlight_->setOpacity(flash ? flashOpacity : selectedOpacity);
+    if (flash) highlight_->runAction(fadeTo(flashSeconds, selectedOpacity));
 }

@@ -46,6 +46,8 @@ void ShopCounter::open(Shop shop) {
     btnOut->setVisible(true);
     (shop == Shop::GemExchange ? juelIcon : goldIcon)->setVisible(true);
     showBalance(openingGoldIndent);
+    // The left page describes the first ware until another is touched, rather than standing empty.
+    if (list_.hasRows()) list_.touchRow(0);
 }
 
 void ShopCounter::close() {
@@ -91,6 +93,7 @@ TradeResult ShopCounter::trade() {
     if (shop_ == Shop::Blacksmith) list_.refreshTouchedRow();
     offerButton(nullptr);
     list_.details().clear();
+    list_.clearSelection();
     showBalance();
     return result;
 }

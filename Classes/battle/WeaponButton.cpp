@@ -12,6 +12,10 @@ constexpr float buttonXs[Soubi::slotCount][Soubi::slotCount]{
     {495}, {368, 568}, {335, 495, 655}, {260, 418, 572, 727}, {205, 352, 495, 638, 778},
 };
 
+/// A used-up stack's icon, dimmed on the disabled button.
+constexpr engine::Color spentTint{120, 120, 130};
+constexpr std::uint8_t spentOpacity = 170;
+
 }  // namespace
 
 WeaponButton::WeaponButton(const Canvas& canvas, std::shared_ptr<Motimono> owned, BattleTag tag, float x)
@@ -20,7 +24,8 @@ WeaponButton::WeaponButton(const Canvas& canvas, std::shared_ptr<Motimono> owned
     button_->registerTouchArea();
 
     const Canvas face = canvas.inside(button_);
-    face.sprite(itemFrameName(item().kind, item().num), {46, 58}, 5, 2.4f)->setAnchorPoint(anchorCentre);
+    icon_ = face.sprite(itemFrameName(item().kind, item().num), {46, 58}, 5, 2.4f);
+    icon_->setAnchorPoint(anchorCentre);
     gejiItem_ = face.sprite("gejiItem", {20, 19}, 5);
     gejiRect_ = addGaugeFill(face.inside(gejiItem_), {1, 1, gejiItem_->getWidth() - 3, gejiItem_->getHeight() - 2},
                              {0, 255, 0});
@@ -67,7 +72,11 @@ void WeaponButton::consumeOne() {
     --owned_->level;
     refreshLabels();
     setReady(false);
-    if (owned_->level <= 0) button_->removeAllChildren();
+    if (owned_->level > 0) return;
+    // The button stays, greyed, so that the others keep their places and the player sees what has run out.
+    gejiItem_->setVisible(false);
+    icon_->setColor(spentTint);
+    icon_->setOpacity(spentOpacity);
 }
 
 void WeaponButton::setReady(bool ready) {

@@ -48,6 +48,7 @@ private:
 
     std::shared_ptr<Motimono> owned_;
     ButtonSprite* button_;
+    ExSprite* icon_;
     ExSprite* gejiItem_;
     Rectangle* gejiRect_;
     float gejiWidth_;

@@ -36,7 +36,7 @@ void MainScene::warnOfBoss() {
     runAction(MusicFade::create(1.2f, 0, true));
     after(1.4f, [this] { startBossMusic(audio.bossMusic(), true); });
 
-    ExSprite* worningSprite = canvas.sprite("worning", screenCentre, 20);
+    ExSprite* worningSprite = canvas.sprite("worning", screenCentre, bannerLayer);
     worningSprite->setAnchorPoint(anchorCentre);
     worningSprite->setOpacity(0);
     worningSprite->runAction(sequence(repeat(2, sequence(fadeIn(0.5f), fadeOut(0.5f))), removeSelf()));

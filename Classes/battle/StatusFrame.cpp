@@ -38,7 +38,7 @@ void StatusFrame::Meter::show(float now, int maximum) {
 
 StatusFrame::StatusFrame(Canvas canvas, Vec2 position)
     : canvas_(canvas),
-      waku_(canvas.sprite("pWaku", position, 3)),
+      waku_(canvas.sprite("pWaku", position, hudLayer)),
       lvText_(addCaption(canvas.inside(waku_), {15, 135.5f})),
       nameText_(addCaption(canvas.inside(waku_), {15, 121.5f}, FontType::RobotoMedium)),
       hp_(canvas.inside(waku_), "HP ", "hpGeji", {17, 65}),
@@ -57,7 +57,7 @@ void StatusFrame::setName(const std::string& name) {
 void StatusFrame::fadeAway() {
     using namespace engine::act;
     setVisible(false);
-    canvas_.sprite("pWaku2", waku_->getPosition(), 3)->runAction(sequence(fadeOut(1.5f), removeSelf()));
+    canvas_.sprite("pWaku2", waku_->getPosition(), hudLayer)->runAction(sequence(fadeOut(1.5f), removeSelf()));
 }
 
 }  // namespace battle

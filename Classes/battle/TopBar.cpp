@@ -27,9 +27,9 @@ TopBar::TopBar(const Canvas& canvas)
       gold(canvas, "gold", {475, 596}, 1.3f, 36),
       juel(canvas, "juel", {653, 592}, 1.7f, 48),
       takara(canvas, "takara", {789, 591}, 1.7f, 52),
-      loadSprite_(canvas.sprite("load", {320, 537}, 2)),
-      bosuSprite_(canvas.sprite("bosu", {309, 540}, 3, 2)),
-      huneSprite_(canvas.sprite("hune", {680, 536}, 4, 0.9f)) {
+      loadSprite_(canvas.sprite("load", {320, 537}, hudLayer)),
+      bosuSprite_(canvas.sprite("bosu", {309, 540}, hudLayer + 1, 2)),
+      huneSprite_(canvas.sprite("hune", {680, 536}, hudLayer + 2, 0.9f)) {
     loadSprite_->setOpacity(191);
 }
 

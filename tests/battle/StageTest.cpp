@@ -117,6 +117,39 @@ TEST_F(Stages, ThePauseMenuStandsCentredOnItsPanel) {
     EXPECT_GT(paused.button(toInt(BattleTag::BtnResume))->rect.y, paused.button(toInt(BattleTag::BtnTettai))->rect.y);
 }
 
+TEST_F(Stages, AUsedUpStackKeepsItsButtonWithTheIconGreyed) {
+    sql("UPDATE MOTIMONO SET LEVEL = 1 WHERE ID = 3");
+    enter(12);
+    pressWhenReady(BattleTag::Buki3);
+    wait(3);
+    EXPECT_FALSE(offers(BattleTag::Buki3));
+    const Look now = look();
+    ASSERT_TRUE(now.sprite("item1.png")) << "the icon stays";
+    const auto button = std::ranges::find_if(now.sprites, [&now](const Look::Sprite& sprite) {
+        return sprite.frame == "btn2.png" && !sprite.rect.intersection(now.sprite("item1.png")->rect).empty();
+    });
+    EXPECT_NE(button, now.sprites.end()) << "on the disabled face";
+}
+
+TEST_F(Stages, AThrownWeaponPassesUnderTheFramesAndTheRoad) {
+    disarmMonsters();
+    enter(12);
+    pressWhenReady(BattleTag::Buki1);
+    // One knife is on its button, and the other in the air.
+    const auto knives = [this] {
+        const std::vector<Look::Sprite> sprites = look().sprites;
+        return std::ranges::count(sprites, "tanken1.png", &Look::Sprite::frame);
+    };
+    ASSERT_TRUE(waitUntil([&knives] { return knives() == 2; }, 1));
+    const std::vector<Look::Sprite> sprites = look().sprites;
+    const auto first = [&sprites](std::string_view frame) {
+        return std::ranges::find(sprites, frame, &Look::Sprite::frame) - sprites.begin();
+    };
+    const auto fromTheEnd = std::ranges::find(sprites.rbegin(), sprites.rend(), "tanken1.png", &Look::Sprite::frame);
+    const auto knifeInTheAir = sprites.rend() - fromTheEnd - 1;
+    for (const char* hud : {"pWaku.png", "load.png", "hune.png"}) EXPECT_LT(knifeInTheAir, first(hud)) << hud;
+}
+
 TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {
     enterLuckyStage();
     ASSERT_TRUE(fightToTheEnd());

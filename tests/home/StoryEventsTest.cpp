@@ -96,6 +96,36 @@ protected:
         return played;
     }
 
+    /// The town's streets cover its signs and the tabs, and the maiden speaks from above the parade.
+    void expectAStageOfItsOwn() {
+        const Look screen = look();
+        const auto last = [&](const auto& isOne) {
+            const auto found = std::ranges::find_if(screen.sprites.rbegin(), screen.sprites.rend(), isOne);
+            return found == screen.sprites.rend() ? -1 : screen.sprites.rend() - found;
+        };
+        const auto named = [](std::string_view start) {
+            return [start](const Look::Sprite& sprite) { return sprite.frame.starts_with(start); };
+        };
+        const auto isSignOrTab = [](const Look::Sprite& sprite) {
+            return std::ranges::any_of(std::array{"btnShoten", "btnIdo", "btnMenu", "btnSelect"},
+                                       [&](const char* start) { return sprite.frame.starts_with(start); });
+        };
+        EXPECT_GT(last(isSignOrTab), 0);
+        EXPECT_GT(last(named("shoten1.png")), last(isSignOrTab));
+        EXPECT_GT(last(named("backUnder.png")), last(isSignOrTab));
+
+        const std::optional<Look::Sprite> balloon = screen.sprite("hukidashiDai2.png");
+        ASSERT_TRUE(balloon);
+        int paraders = 0;
+        for (const Look::Sprite& sprite : screen.sprites) {
+            const bool isFigure = sprite.frame.size() > 1 && sprite.frame[0] == 'p' && std::isdigit(sprite.frame[1]);
+            if (!isFigure) continue;
+            ++paraders;
+            EXPECT_TRUE(balloon->rect.intersection(sprite.rect).empty()) << sprite.frame << " is hidden";
+        }
+        EXPECT_EQ(paraders, 10);
+    }
+
     void expectTown(const std::string& music) {
         wait(1.5);
         EXPECT_EQ(home().currentTab, Tab::Town);
@@ -216,6 +246,8 @@ TEST_F(StoryEventsTest, TheWishLeadsThroughTheEndingToHeavensTown) {
     for (int frame = 0; frame < 8 * Driver::framesPerSecond; ++frame) tapSky();
     leaveAndComeBack();
     EXPECT_TRUE(look().sprite("c.png") && look().sprite("p10_3_12.png")) << "taps must not cut the show short";
+    ASSERT_TRUE(waitUntil([this] { return awaitsTap(); }));
+    expectAStageOfItsOwn();
     EXPECT_EQ(readOverlay().size(), 3);
     EXPECT_EQ(stored("EVENT10_FLG"), 2);
     EXPECT_EQ(stored("EVENT11_FLG"), 1);

@@ -17,15 +17,15 @@ constexpr int empireStage = 61;
 /// Where the door of the open shop hangs as its sign.
 constexpr engine::Vec2 signPosition{5, 530};
 
-std::string backdropFrame(Town town) {
-    return "shoten" + intToString(toInt(town) + 1);
-}
-
 bool isHeavenOpen(const Info& info) {
     return info.event11Flg == EventState::Seen;
 }
 
 }  // namespace
+
+std::string backdropFrame(Town town) {
+    return "shoten" + intToString(toInt(town) + 1);
+}
 
 void TownPage::showMenu4() {
     for (const ShopInfo& shop : shops) addTownButton(shop.doorFrame, static_cast<HomeTag>(shop.shop));

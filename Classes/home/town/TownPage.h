@@ -7,6 +7,9 @@
 #include "Classes/home/town/ShopCounter.h"
 #include "Classes/home/town/ShopInterior.h"
 
+/// The picture of a town's streets, without the signs of its shops.
+std::string backdropFrame(Town town);
+
 /// The fourth tab: the current town with its shops, and the ways to the other towns.
 class TownPage : public Page {
 public:

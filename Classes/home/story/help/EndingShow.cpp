@@ -4,6 +4,7 @@
 #include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/story/EventStage.h"
+#include "Classes/home/town/TownPage.h"
 #include "Classes/toolkit/Celebration.h"
 #include "engine/actions/Actions.h"
 
@@ -13,7 +14,11 @@ using engine::Vec2;
 
 namespace {
 
-enum Layer { shadowLayer = 1, paradeLayer, fireworkLayer = 110, letterLayer = 120 };
+/// The stage goes under the veil, which dims it; the party marches over it.
+enum Layer { stageLayer = -1, shadowLayer = 1, paradeLayer, fireworkLayer = 110, letterLayer = 120 };
+
+/// As long as the veil takes to darken.
+constexpr float stageFadeSeconds = 1;
 
 struct Marcher {
     CharacterId id;
@@ -59,8 +64,27 @@ Vec2 randomPointInSky() {
 }  // namespace
 
 void EndingShow::start(Node& layer, AnimatedSprite& maiden) {
+    setStage(layer);
+    paraders_ = {&maiden};
     layer.after(1, [this, &layer, &maiden] { parade(layer, maiden); });
     layer.after(5, [this, &layer] { fireworks(layer); });
+}
+
+void EndingShow::setStage(Node& layer) {
+    ExSprite* streets = addSprite(layer, backdropFrame(baseData.town()), {}, stageLayer);
+    streets->setY(screenHeight - streets->getHeight());
+    ExSprite* ground = addSprite(layer, "backUnder", {}, stageLayer);
+    for (ExSprite* picture : {streets, ground}) {
+        picture->setOpacity(0);
+        picture->runAction(fadeIn(stageFadeSeconds));
+    }
+}
+
+std::optional<float> EndingShow::paradeTop() const {
+    if (paraders_.size() < 2) return std::nullopt;
+    float top = 0;
+    for (const AnimatedSprite* figure : paraders_) top = std::max(top, figure->worldBounds().maxY());
+    return top;
 }
 
 void EndingShow::parade(Node& layer, AnimatedSprite& maiden) {
@@ -71,6 +95,7 @@ void EndingShow::parade(Node& layer, AnimatedSprite& maiden) {
         figure->animate(animHomeWalkIn);
         figure->runAction(moveTo(marchSeconds, marcher.place));
         jumpForJoy(layer, figure);
+        paraders_.push_back(figure);
 
         // Not the figure's child, so that it stays on the ground for the jump.
         ExSprite* shadow = addSprite(layer, "kage", start, shadowLayer);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "Classes/home/HomePart.h"
 
 /// The end of the main story: the party parades in, and the word CLEAR goes up among fireworks.
@@ -11,8 +14,16 @@ public:
 
     /// Plays on `layer`, where the party stays until the layer goes. The maiden is on screen already.
     void start(engine::Node& layer, AnimatedSprite& maiden);
+    /// The top of the highest head in the lined-up parade, or nothing before it has marched in.
+    std::optional<float> paradeTop() const;
+    /// Forgets the party, whose layer has gone.
+    void end() { paraders_.clear(); }
 
 private:
+    /// Hides the signs of the town and the tabs under a picture of the town's streets alone.
+    void setStage(engine::Node& layer);
     void parade(engine::Node& layer, AnimatedSprite& maiden);
     void fireworks(engine::Node& layer);
+
+    std::vector<AnimatedSprite*> paraders_;
 };

@@ -16,6 +16,8 @@ constexpr int frontLayer = 10;
 constexpr float walkInSeconds = 0.8f;
 constexpr std::uint8_t veilOpacity = 127;
 constexpr std::uint8_t endingVeilOpacity = 204;
+constexpr Vec2 balloonPlace{600, 159};
+constexpr float paradeClearance = 6;
 
 constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
                                  .fontSize = 26,
@@ -122,13 +124,17 @@ void HelpOverlay::showContent(const std::vector<HelpMode>& topics) {
     const bool isNotice = helpMode == HelpMode::StoryEnd || helpMode == HelpMode::Review;
     guideMaiden->animate(isNotice ? animHomePose : animHomeTaiki);
     balloon = engine::make<SpeechBalloon>(helpStyle);
-    balloon->setPosition(600, 159);
+    balloon->setPosition(balloonPlace);
     layer_->addChild(balloon, frontLayer);
     kaiwaIndex = 0;
     showPage();
 }
 
 void HelpOverlay::showPage() {
+    // After the show the party stays lined up, and the maiden speaks from above their heads.
+    if (const std::optional<float> paradeTop = ending_.paradeTop()) {
+        balloon->setY(std::max(balloonPlace.y, *paradeTop + paradeClearance));
+    }
     balloon->setVisible(true);
     balloon->setText(kaiwaLines.at(kaiwaIndex));
     balloon->messagePlay();
@@ -157,6 +163,7 @@ void HelpOverlay::answerReview(HomeTag tag) {
 }
 
 void HelpOverlay::close() {
+    ending_.end();
     if (layer_) layer_->removeFromParent();
     layer_ = helpVeil = nullptr;
     guideMaiden = helpPointer = nullptr;

@@ -1,5 +1,8 @@
 #include "Classes/battle/Captions.h"
 
+#include <algorithm>
+
+#include "Classes/toolkit/BalloonPlacement.h"
 #include "Classes/toolkit/Typewriter.h"
 #include "engine/text/Label.h"
 
@@ -29,12 +32,48 @@ Text* textOf(const ExSprite& plate) {
     return static_cast<Text*>(plate.getChildren().front().get());
 }
 
-/// The balloon rises for a champion, and steps aside from the face of a great boss.
-Vec2 balloonCorner(float speakerHeight) {
-    constexpr float tallestPerson = 48;
-    constexpr float tallestChampion = 64;
-    if (speakerHeight > tallestChampion) return {235, 225};
-    return speakerHeight > tallestPerson ? Vec2{150, 225} : Vec2{125, 200};
+constexpr float balloonScale = 1.2f;
+/// The tail is part of the balloon's picture: it leaves the body low on the left and ends at its lower left corner.
+constexpr float tailRoom = 36;
+constexpr float tailWidth = 48;
+/// The words sit a little right of the middle of the body.
+constexpr Vec2 wordsFromCorner{28, 119};
+
+/// The panels round the edge of the screen that a balloon leaves in view.
+constexpr std::string_view panelFrames[] = {"pWaku.png", "load.png", "btn1.png", "btn2.png", "btnStop.png"};
+
+/// The fighters and their buddies, and the panels round the edge, below `node`.
+void collectObstacles(const engine::Node& node, std::vector<Obstacle>& found) {
+    for (const engine::Ref<engine::Node>& child : node.getChildren()) {
+        if (!child->isVisible() || child->getOpacity() == 0) continue;
+        if (dynamic_cast<const AnimatedSprite*>(child.get())) {
+            found.push_back(obstacleOf(*child));
+            continue;
+        }
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite && std::ranges::find(panelFrames, sprite->getSpriteFrame().name) != std::end(panelFrames)) {
+            found.push_back(obstacleOf(child->worldBounds()));
+            continue;
+        }
+        collectObstacles(*child, found);
+    }
+}
+
+/// Where the balloon's lower left corner goes: beside the top of the speaker's face, clear of every figure and panel.
+Vec2 balloonCorner(const Canvas& canvas, const ExSprite& speaker, engine::Size size) {
+    const Obstacle self = obstacleOf(speaker);
+    std::vector<Obstacle> obstacles{self};
+    collectObstacles(canvas.parent(), obstacles);
+    const BalloonShape shape{.size = size,
+                             .tailRoom = tailRoom * balloonScale,
+                             .tailWidth = tailWidth * balloonScale,
+                             .tailHeight = tailRoom * balloonScale,
+                             .tipInset = 0,
+                             .lean = size.width / 2,
+                             .fixedTailX = 0};
+    const engine::Rect screen{0, 0, screenWidth, screenHeight};
+    const BalloonPlace place = placeBalloon(shape, {self.face.maxX(), self.body.maxY()}, obstacles, screen);
+    return place.foot - Vec2{size.width / 2, 0};
 }
 
 void say(Text* text, std::string_view line) {
@@ -105,9 +144,12 @@ void NamePlates::clearRow(PlateRow row, float seconds, float rise) {
 }
 
 void showSpeech(const Canvas& canvas, const ExSprite& speaker, const Speech& speech, float seconds) {
-    const Vec2 corner = balloonCorner(speaker.getHeight());
-    ExSprite* balloon = canvas.sprite("hukidashi", corner, 20, 1.2f);
-    Text* text = canvas.text("", corner + Vec2{balloon->getWidth() / 2 + 28, 119}, 21, 25, FontType::RobotoSlab);
+    ExSprite* balloon = canvas.sprite("hukidashi", {}, 20, balloonScale);
+    const Vec2 corner =
+        balloonCorner(canvas, speaker, {balloon->getWidth() * balloonScale, balloon->getHeight() * balloonScale});
+    balloon->setPosition(corner);
+    Text* text =
+        canvas.text("", corner + Vec2{balloon->getWidth() / 2, 0} + wordsFromCorner, 21, 25, FontType::RobotoSlab);
     text->setAnchorPoint(anchorCentre);
     text->setColor(engine::black);
     say(text, speech.line1);

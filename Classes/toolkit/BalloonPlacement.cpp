@@ -75,15 +75,16 @@ BalloonPlace placeBalloon(const BalloonShape& shape, Vec2 head, std::span<const 
     const float highest = std::max(lowest, room.maxY() - height);
     for (float left = leftmost; left <= rightmost; left += searchStep) {
         // A balloon that reaches out to the right of its speaker has its tail near its left end, slanting back.
-        const bool mirrored = tip.x < left + width / 2;
+        const bool mirrored = !shape.fixedTailX && tip.x < left + width / 2;
         const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
-        const float tailX = std::clamp(tip.x - left - tipX, lowestTailX, highestTailX);
+        const float tailX = shape.fixedTailX.value_or(std::clamp(tip.x - left - tipX, lowestTailX, highestTailX));
         const float miss = std::abs(left + tailX + tipX - tip.x);
         const float lean = std::abs(left + width / 2 - (tip.x + shape.lean));
 
         for (float footY = lowest; footY <= highest; footY += searchStep) {
             const float lift = footY - tip.y;
-            const float stretch = lift > 0 ? std::min(1 + lift / shape.tailHeight, longestStretch) : 1;
+            const float stretch =
+                lift > 0 && !shape.fixedTailX ? std::min(1 + lift / shape.tailHeight, longestStretch) : 1;
             const float tailTop = footY + shape.tailHeight;
             const float tailHeight = shape.tailHeight * stretch;
             const Rect body{left, footY + shape.tailRoom, width, height - shape.tailRoom};

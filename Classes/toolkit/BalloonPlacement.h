@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/Geometry.h"
@@ -32,6 +33,8 @@ struct BalloonShape {
     float tipInset = 50;  ///< from the tail's left edge to its tip
     /// How far right of the speaker's head the balloon's middle would rather be.
     float lean = -20;
+    /// Where the tail's left edge is when it is part of the balloon's picture, and neither moves nor stretches.
+    std::optional<float> fixedTailX{};
 };
 
 struct BalloonPlace {

@@ -237,4 +237,45 @@ TEST_F(Stages, GoingToTheBackgroundInTheNextBattlesFirstFramesOpensNoMenu) {
     EXPECT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }, 3));
 }
 
+struct Champion {
+    int stage;
+    StageRank rank;
+};
+
+class ChampionSpeaks : public Stages, public testing::WithParamInterface<Champion> {};
+
+/// A champion of a person's size, a tall one and the last, with the weapons and panels around them.
+TEST_P(ChampionSpeaks, FromABalloonThatHidesNoFigureAndNoPanel) {
+    const auto [stage, rank] = GetParam();
+    sql("UPDATE INFO SET STAGE = 99, LEVEL = 999");
+    sql("UPDATE STAGE SET CLEAR_FLG = 1, KYORI = 2 WHERE STAGE > 10");
+    sql("UPDATE STAGE SET CLEAR_FLG = 0 WHERE STAGE = " + std::to_string(stage));
+    sharpenKnife();
+    enter(stage, rank);
+    ASSERT_TRUE(fightUntil([this] { return look().sprite("hukidashi.png").has_value(); }));
+    wait(0.5);
+
+    const Look screen = look();
+    const engine::Rect balloon = screen.sprite("hukidashi.png")->rect;
+    EXPECT_TRUE(balloon.x >= 0 && balloon.maxX() <= screenWidth && balloon.y >= 0 && balloon.maxY() <= screenHeight);
+    // Only the tail may reach into the corner of a frame, which is clear around the figure.
+    constexpr float tailRoom = 43;
+    const engine::Rect body{balloon.x, balloon.y + tailRoom, balloon.width, balloon.height - tailRoom};
+    int kept = 0;
+    for (const Look::Sprite& sprite : screen.sprites) {
+        const std::string& frame = sprite.frame;
+        const bool isFighter = std::isdigit(frame.front()) || frame.starts_with("p1_") || frame.starts_with("otomo");
+        const bool isPanel =
+            frame == "pWaku.png" || frame == "load.png" || frame == "btn2.png" || frame == "btnStop.png";
+        if (!isFighter && !isPanel) continue;
+        ++kept;
+        EXPECT_TRUE(body.intersection(sprite.rect).empty()) << frame << " is hidden";
+    }
+    EXPECT_GE(kept, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ChampionSpeaks,
+                         testing::Values(Champion{13, StageRank::Rank1}, Champion{78, StageRank::Rank1},
+                                         Champion{99, StageRank::Rank4}));
+
 }  // namespace

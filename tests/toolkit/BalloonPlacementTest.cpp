@@ -86,4 +86,21 @@ TEST(BalloonPlacement, LeansTheWayItIsAskedAndSlantsItsTailBackToTheSpeaker) {
     }
 }
 
+TEST(BalloonPlacement, AFixedTailStaysWhereThePictureHasItAndTheBalloonMovesInstead) {
+    BalloonShape drawnIn = shape;
+    drawnIn.fixedTailX = 0;
+    drawnIn.tipInset = 0;
+    drawnIn.lean = shape.size.width / 2;
+    // A panel hangs over the speaker's head, and the balloon finds room beside the speaker instead.
+    const std::vector figures{heroAt({100, 100}), obstacleOf(Rect{150, 330, 280, 180})};
+    const Vec2 head = headOf(figures.front());
+    const BalloonPlace place = placeBalloon(drawnIn, head, figures, room);
+    EXPECT_EQ(place.tailX, 0);
+    EXPECT_FALSE(place.tailMirrored);
+    EXPECT_EQ(place.tailStretch, 1);
+    const Rect balloon{place.foot.x - shape.size.width / 2, place.foot.y, shape.size.width, shape.size.height};
+    for (const Obstacle& figure : figures) EXPECT_TRUE(balloon.intersection(figure.body).empty());
+    EXPECT_LT(balloon.x - head.x, 60) << "it keeps near the speaker";
+}
+
 }  // namespace

@@ -40,6 +40,7 @@ Rect SpriteFrame::toUv(const Rect& points) const {
 
 Texture* TextureCache::load(const std::string& file) {
     if (const auto cached = textures_.find(file); cached != textures_.end()) return cached->second;
+    if (unreadable_.contains(file)) return nullptr;
 
     const std::optional<std::string> bytes = files::read(file);
     if (!bytes) {
@@ -49,6 +50,7 @@ Texture* TextureCache::load(const std::string& file) {
     std::optional<Image> image = file.ends_with(".pvr.ccz") ? decodeTextureArchive(*bytes, key_) : decodePng(*bytes);
     if (!image) {
         log("cannot read the image %s: it is damaged, or was made with another key", file.c_str());
+        unreadable_.insert(file);
         return nullptr;
     }
     return textures_[file] = make<Texture>(std::move(*image));

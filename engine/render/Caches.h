@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/files/TextureArchive.h"
@@ -28,9 +29,13 @@ struct SpriteFrame {
 /// The textures that came from files, by name.
 class TextureCache {
 public:
-    void setArchiveKey(const TextureKey& key) { key_ = key; }
+    void setArchiveKey(const TextureKey& key) {
+        key_ = key;
+        unreadable_.clear();
+    }
 
     /// The texture of a PNG file or an encrypted ".pvr.ccz" archive; null, with a log line, when it can't be had.
+    /// A file that is there but can't be read is logged once, and not read again.
     Texture* load(const std::string& file);
 
     /// Drops the textures that nothing else holds.
@@ -39,6 +44,7 @@ public:
 private:
     TextureKey key_{};
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_set<std::string> unreadable_;
 };
 
 /// The frames of the loaded sheets, by name. Frames and loose image files are separate name spaces.

@@ -1,9 +1,7 @@
-#include <algorithm>
-#include <array>
-#include <cstring>
 #include <memory>
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include "engine/files/Image.h"
 
@@ -31,31 +29,30 @@ Stream appendingStream(std::string& bytes) {
     return stream;
 }
 
-/// The decoder claims the memory for the size that the header gives before it looks whether any pixels follow.
-bool claimsTooMuch(std::string_view png) {
-    constexpr std::size_t sidesOffset = 16;
-    std::array<Uint32, 2> sides{};
-    if (png.size() < sidesOffset + sizeof sides) return false;
-    std::memcpy(sides.data(), png.data() + sidesOffset, sizeof sides);
-    return std::ranges::any_of(sides, [](Uint32 side) { return SDL_SwapBE32(side) > maxTextureSide; });
-}
+/// Frees what the reader holds, whether or not it finished.
+struct PngReader {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    PngReader() = default;
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
+    ~PngReader() { png_image_free(&image); }
+};
 
 }  // namespace
 
+// The reader never reads past the bytes it is given, so a chunk that claims more than is there, or data cut short,
+// fails at once. The size is checked before any pixel memory is claimed.
 std::optional<Image> decodePng(std::string_view bytes) {
-    if (claimsTooMuch(bytes)) return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream) return std::nullopt;
-    const Stream closer(stream, SDL_RWclose);
-    const Surface decoded(IMG_LoadPNG_RW(stream), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
+    PngReader reader;
+    png_image& png = reader.image;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    const auto side = [](png_uint_32 length) { return length > 0 && length <= maxTextureSide; };
+    if (!side(png.width) || !side(png.height)) return std::nullopt;
 
-    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * bytesPerPixel;
-    Image image{surface->w, surface->h, std::vector<std::uint8_t>(rowBytes * surface->h)};
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < image.height; ++y, row += surface->pitch) std::copy_n(row, rowBytes, &image.rgba[y * rowBytes]);
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height)};
+    image.rgba.resize(PNG_IMAGE_SIZE(png));
+    if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) return std::nullopt;
     return image;
 }
 

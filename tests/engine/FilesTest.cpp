@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include <gtest/gtest.h>
 
 #include "engine/files/Files.h"
@@ -34,6 +36,24 @@ TEST(Files, APictureLargerThanAnyTextureIsRefused) {
     EXPECT_TRUE(isRead(engine::maxTextureSide, 1));
     EXPECT_FALSE(isRead(engine::maxTextureSide + 1, 1));
     EXPECT_FALSE(isRead(1, engine::maxTextureSide + 1));
+}
+
+TEST(Files, PicturesKeepEveryPixelAndLyingOrCutOnesFailAtOnce) {
+    engine::Image noise{7, 5, {}};
+    for (int i = 0; i < 7 * 5 * 4; ++i) noise.rgba.push_back(static_cast<std::uint8_t>(i * 97 + 13));
+    const std::string png = engine::encodePng(noise);
+    EXPECT_EQ(engine::decodePng(png).value().rgba, noise.rgba);
+    // The last chunk, of 12 bytes, marks the end and holds nothing that is needed.
+    for (const std::size_t length :
+         {std::size_t{0}, std::size_t{8}, std::size_t{33}, png.size() / 2, png.size() - 13}) {
+        EXPECT_FALSE(engine::decodePng(png.substr(0, length))) << length;
+    }
+
+    // A 4096 pixel square whose data chunk claims two gigabytes and holds a little over 200 bytes.
+    const std::string lying = files::read(FUZZ_CORPUS "/png/claims-more-than-it-holds.png").value();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(engine::decodePng(lying));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(KeyValueStore, KeepsWhatWasFlushedAndFollowsTheWritableDirectory) {

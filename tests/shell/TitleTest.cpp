@@ -129,6 +129,33 @@ TEST_F(Title, AGameUnderWayLeadsHome) {
     EXPECT_EQ(look().scene, "home");
 }
 
+TEST_F(Title, ADamagedPictureIsLoggedOnceAndThePlayGoesOn) {
+    namespace fs = std::filesystem;
+    // Each of these pictures is drawn on the way into its scene, the first of them twice.
+    const std::tuple<const char*, const char*, const char*> cases[]{{"EVENT1_FLG = -1", "hpGeji.png", "battle"},
+                                                                    {"EVENT1_FLG = 0", "gejiExp.png", "home"}};
+    for (const auto& [progress, picture, scene] : cases) {
+        // The real assets, but for a picture whose data chunk claims far more than the file holds.
+        const TempDirectory assets;
+        for (const fs::directory_entry& entry : fs::directory_iterator(engine::files::bundledAssets())) {
+            if (entry.path().filename() != picture) fs::create_symlink(entry, assets.path() / entry.path().filename());
+        }
+        fs::copy_file(FUZZ_CORPUS "/png/claims-more-than-it-holds.png", assets.path() / picture);
+
+        relaunch();
+        engine::files::setSearchPaths({assets.path()});
+        sql(std::string("UPDATE INFO SET ") + progress);
+        const LogCapture log;
+        startPastTitle();
+        wait(3);
+        EXPECT_EQ(look().scene, scene);
+        const std::string complaint = std::string("cannot read the image ") + picture;
+        const std::size_t first = log.text().find(complaint);
+        EXPECT_NE(first, std::string::npos) << picture;
+        EXPECT_EQ(log.text().find(complaint, first + 1), std::string::npos) << picture;
+    }
+}
+
 TEST_F(Title, TamperedProgressGivesWayToTheSave) {
     const LogCapture log;
     const std::int64_t gold = number("SELECT GOLD FROM INFO");

@@ -5,6 +5,7 @@
 #include "Classes/toolkit/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/Json.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ float secondsAt(const rapidjson::Value& array, rapidjson::SizeType index) {
 bool AudioManager::readAudioListFile(const std::string& path) {
     const std::string text = engine::files::read(path).value_or("");
     rapidjson::Document list;
-    if (list.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
+    if (!engine::parseJson(text, list)) {
         engine::log("JSON parse error.");
         return false;
     }

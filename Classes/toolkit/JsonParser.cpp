@@ -4,16 +4,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/Json.h"
 
 namespace common {
 namespace {
 
 rapidjson::Document parse(const std::string& text, const std::string& logSuffix) {
-    // The iterative parser can't be made to overflow the stack by deep nesting. Full precision is not asked for:
-    // in RapidJSON 1.1 its behaviour is undefined for such a number as 0e99.
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError()) {
-        engine::log("[JsonParser] parse failed: error=%s%s", rapidjson::GetParseError_En(document.GetParseError()),
+    if (const rapidjson::ParseResult result = engine::parseJson(text, document); !result) {
+        engine::log("[JsonParser] parse failed: error=%s%s", rapidjson::GetParseError_En(result.Code()),
                     logSuffix.c_str());
     }
     return document;

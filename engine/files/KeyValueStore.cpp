@@ -4,11 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
+#include "engine/files/Json.h"
 
 namespace engine {
 namespace {
@@ -29,8 +27,7 @@ std::optional<Entries> load(const fs::path& file) {
 
     const std::string json = files::read(fs::absolute(file)).value_or("");
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!parseJson(json, document) || !document.IsObject()) return std::nullopt;
 
     Entries entries;
     for (const auto& member : document.GetObject()) {
@@ -40,16 +37,14 @@ std::optional<Entries> load(const fs::path& file) {
     return entries;
 }
 
+/// One entry a line.
 std::string toJson(const Entries& entries) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::PrettyWriter<rapidjson::StringBuffer> writer(buffer);
-    writer.StartObject();
-    for (const auto& [key, value] : entries) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
+    std::string json = "{";
+    for (const char* separator = "\n    "; const auto& [key, value] : entries) {
+        json.append(separator).append(quoteJson(key)).append(": ").append(quoteJson(value));
+        separator = ",\n    ";
     }
-    writer.EndObject();
-    return std::string(buffer.GetString()) + "\n";
+    return json.append(entries.empty() ? "}\n" : "\n}\n");
 }
 
 std::string unreadable(const fs::path& file) {

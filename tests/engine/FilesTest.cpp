@@ -4,6 +4,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/files/Image.h"
+#include "engine/files/Json.h"
 #include "engine/files/KeyValueStore.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
@@ -54,6 +55,22 @@ TEST(Files, PicturesKeepEveryPixelAndLyingOrCutOnesFailAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(engine::decodePng(lying));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST(Json, ReadsWhatItQuotesAndRefusesNestingBeyondTheLimit) {
+    const std::string awkward("\"\\/\b\f\n\r\t\x01\x1f\0é", 13);
+    rapidjson::Document document;
+    ASSERT_TRUE(engine::parseJson("[" + engine::quoteJson(awkward) + ", {\"a\": 1, \"a\": -2.5e3}]", document));
+    EXPECT_EQ(std::string(document[0].GetString(), document[0].GetStringLength()), awkward);
+    EXPECT_EQ(document[1].MemberCount(), 2);
+    EXPECT_EQ(document[1]["a"].GetInt(), 1);
+
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_TRUE(engine::parseJson(nested(engine::maxJsonDepth), document));
+    for (const std::string& text : {nested(engine::maxJsonDepth + 1), std::string("[1, 2"), std::string("{} {}")}) {
+        EXPECT_FALSE(engine::parseJson(text, document)) << text;
+        EXPECT_TRUE(document.IsNull()) << text;
+    }
 }
 
 TEST(KeyValueStore, KeepsWhatWasFlushedAndFollowsTheWritableDirectory) {

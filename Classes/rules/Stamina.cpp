@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "Classes/data/Records.h"
 
@@ -39,6 +40,13 @@ std::int64_t readTimestamp(const std::string& text) {
     return std::mktime(&local);
 }
 
+/// A calendar clock near either end of its range would overflow the difference, which then stops at that end.
+std::int64_t secondsBetween(std::int64_t earlier, std::int64_t later) {
+    std::int64_t elapsed = 0;
+    if (!__builtin_sub_overflow(later, earlier, &elapsed)) return elapsed;
+    return later < earlier ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 }  // namespace
 
 int staminaBonus(const std::vector<std::shared_ptr<Motimono>>& buddies) {
@@ -58,7 +66,7 @@ std::string staminaTimestamp(std::int64_t time) {
 std::optional<StaminaWait> regenerateStamina(Info& info, int max, std::int64_t now) {
     if (info.kodoP >= max) return std::nullopt;
 
-    const std::int64_t elapsed = now - readTimestamp(info.timestamp);
+    const std::int64_t elapsed = secondsBetween(readTimestamp(info.timestamp), now);
     // A clock that was put back starts the minute afresh, and takes no points away.
     const std::int64_t counted = std::max<std::int64_t>(elapsed, 0);
     const int intoMinute = static_cast<int>(counted % secondsPerPoint);

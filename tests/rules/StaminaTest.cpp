@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,27 @@ TEST_F(StaminaTest, RepairsATimestampThatDoesNotParse) {
     rules::regenerateStamina(info, max, noon);
     EXPECT_EQ(info.kodoP, max);
     EXPECT_TRUE(info.timestamp.starts_with("2024/07/01 12:00:"));
+}
+
+TEST_F(StaminaTest, SurvivesClocksAtTheEndsOfTheirRange) {
+    constexpr auto latest = std::numeric_limits<std::int64_t>::max();
+    constexpr auto earliest = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        const char* stamp;
+        std::int64_t now;
+        int pointsAfter;
+    } cases[] = {
+        {"2024/07/01 12:00:00", latest, max},
+        {"?", latest, max},  // reads as the year 0
+        {"2024/07/01 12:00:00", earliest, 1},
+        {"9999/12/31 23:59:59", earliest, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.now);
+        Info info{.kodoP = 1, .timestamp = c.stamp};
+        rules::regenerateStamina(info, max, c.now);
+        EXPECT_EQ(info.kodoP, c.pointsAfter);
+    }
 }
 
 }  // namespace

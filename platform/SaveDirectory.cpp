@@ -6,6 +6,7 @@
 #include <string>
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/files/Files.h"
 
@@ -24,10 +25,11 @@ fs::path pathFromEnvironment(const char* variable) {
                              "): choose another place with --save DIR");
 }
 
-const fs::path& created(const fs::path& directory) {
+const fs::path& writable(const fs::path& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
     if (error) refuse(directory, error);
+    if (::access(directory.c_str(), W_OK) != 0) refuse(directory, {errno, std::generic_category()});
     return directory;
 }
 
@@ -41,7 +43,9 @@ fs::path defaultSaveDirectory() {
     return data / "vandrel2";
 }
 
-SaveDirectory::SaveDirectory(const fs::path& directory) : lock_(created(directory) / "lock", O_RDWR | O_CREAT) {
+// The directory itself is locked: a file in it could be deleted under a running game, and another copy would then lock
+// a new file of the same name. The directory cannot go while the save is in it.
+SaveDirectory::SaveDirectory(const fs::path& directory) : lock_(writable(directory), O_RDONLY | O_DIRECTORY) {
     if (!lock_ || ::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK) refuse(directory, {errno, std::generic_category()});
         throw std::runtime_error("another copy of the game is using " + directory.string() +

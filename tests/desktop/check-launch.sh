@@ -32,10 +32,13 @@ refuses "settings.json" "$game" --save "$work/damaged"
 
 "$game" &
 first=$!
-until [[ -f $save/settings.json ]]; do
+until [[ -f $save/settings.json && -f $save/vandrel2.db ]]; do
     kill -0 $first || fail "the game did not start"
     sleep 0.1
 done
+refuses "another copy" "$game" --save "$save"
+# Nothing but the save itself keeps a second copy out.
+find "$save" -mindepth 1 ! -name vandrel2.db -delete
 refuses "another copy" "$game" --save "$save"
 kill -TERM $first
 wait $first || fail "the game did not exit cleanly"

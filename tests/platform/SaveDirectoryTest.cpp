@@ -37,6 +37,13 @@ TEST(SaveDirectory, BelongsToOneCopyAtATime) {
         const SaveDirectory first(directory);
         EXPECT_EQ(engine::files::writableDirectory(), directory);
         EXPECT_THAT([&] { const SaveDirectory second(directory); }, refusesWith("another copy"));
+
+        // Whatever is deleted beside the save, the claim holds.
+        root.write("not/yet/there/vandrel2.db", "");
+        for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+            if (entry.path().filename() != "vandrel2.db") std::filesystem::remove_all(entry.path());
+        }
+        EXPECT_THAT([&] { const SaveDirectory second(directory); }, refusesWith("another copy"));
     }
     EXPECT_NO_THROW(const SaveDirectory later(directory));
     EXPECT_THAT([&] { const SaveDirectory belowAFile(root.write("file", "") / "save"); }, refusesWith("cannot save"));

@@ -79,6 +79,7 @@ void VandrelDB::setAside() {
     fs::rename(path, aside);
     if (isTaken(path + journalSuffix)) fs::rename(path + journalSuffix, aside + journalSuffix);
     engine::log("----- the saved game cannot be read; it is kept as %s and a new game begins", aside.c_str());
+    BaseData::shared()->saveSetAside = fs::path(aside).filename();
 }
 
 /// SQLite happily opens a file that it can only read. Better to stop now than to lose an evening's play.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Classes/common/Animations.h"
 #include "Classes/common/Constants.h"
 #include "Classes/common/Screen.h"
 #include "Classes/data/BaseData.h"
@@ -22,6 +23,9 @@ constexpr int promptTag = 19;
 constexpr int restingTile = 19;
 constexpr float slideSeconds = 3;
 constexpr float behindTheParty = -1;
+constexpr std::uint8_t noticeVeilOpacity = 153;
+constexpr int noticeDepth = 20;
+constexpr float noticeTextWidth = 470;
 
 /// Where each character stands on the foreground. The last one floats above the others.
 constexpr std::array<Vec2, characterCount> places{{{20, 180},
@@ -100,6 +104,7 @@ bool InitialScene::init() {
     addParty(*ground);
     addCover();
     addPrompt();
+    if (const std::string& aside = BaseData::shared()->saveSetAside; !aside.empty()) addSetAsideNotice(aside);
     return true;
 }
 
@@ -153,7 +158,54 @@ void InitialScene::addPrompt() {
     });
 }
 
+void InitialScene::addSetAsideNotice(const std::string& newName) {
+    resourceUtil.loadSheets("sheets/menu.plist");
+    notice = resourceUtil.getScreenCover();
+    notice->setOpacity(noticeVeilOpacity);
+    addChild(notice, noticeDepth);
+
+    ExSprite* box = resourceUtil.getSprite("msgBoxDai");
+    box->setPosition(screenCentre - Vec2{box->getWidth(), box->getHeight()} * 0.5f);
+    notice->addChild(box);
+    Text* title = resourceUtil.getText(112, 346, 26, "Your saved game could not be read", false, FontType::RobotoSlab);
+    box->addChild(title);
+    Text* text = resourceUtil.getText(112, 265, 28, "", false, FontType::RobotoCondensed);
+    text->setListText("It is kept as it was, under the name\n" + newName + "\nin the same folder.\nA new game begins.",
+                      36, noticeTextWidth);
+    box->addChild(text);
+
+    AnimatedSprite* maiden = resourceUtil.getFigure("p" + std::to_string(toInt(CharacterId::Maiden)));
+    maiden->setScale(2.5f);
+    maiden->setFlippedX(true);
+    maiden->animate(animHomeTaiki);
+    maiden->setPosition(box->getPosition() + Vec2{14, 303});
+    notice->addChild(maiden);
+
+    noticeClose = resourceUtil.getButtonSprite("btnClose");
+    noticeClose->setPosition(screenCentre.x - noticeClose->getWidth() / 2, 130);
+    noticeClose->setTag(noticeCloseTag);
+    noticeClose->registerTouchArea();
+    notice->addChild(noticeClose);
+}
+
+std::vector<ButtonSprite*> InitialScene::touchableButtons() const {
+    if (!notice) return {};
+    return {noticeClose};
+}
+
+void InitialScene::closeSetAsideNotice() {
+    resourceUtil.playSound(soundPath);
+    notice->setVisible(false);
+    noticeClose->unregisterTouchArea();
+    notice = nullptr;
+    BaseData::shared()->saveSetAside.clear();
+}
+
 void InitialScene::onSceneTouchEvent(const engine::Touch& touch) {
+    if (notice) {
+        if (buttonAt(touch.location)) closeSetAsideNotice();
+        return;
+    }
     if (std::exchange(tapLock, true)) return;
     showBurst(*this, touch.location);
     resourceUtil.playSound(soundPath);

@@ -2,24 +2,29 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes/data/Daos.h"
+#include "Classes/toolkit/ButtonRouter.h"
 #include "Classes/toolkit/ResourceUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
 /// The title: a short intro, and then one tap anywhere leads into a new game's first battle or to the home scene.
-class InitialScene : public engine::Scene {
+class InitialScene : public engine::Scene, public ButtonRouter {
 public:
     static engine::Ref<InitialScene> create() { return build<InitialScene>(); }
     static engine::Ref<engine::Scene> createScene() { return holding(create()); }
     /// Null unless the title is alive.
     static InitialScene* sharedScene() { return shared_; }
+    /// The button that closes the notice of a save set aside.
+    static constexpr int noticeCloseTag = 1;
 
     InitialScene();
     ~InitialScene() override;
 
     bool init() override;
+    std::vector<ButtonSprite*> touchableButtons() const override;
 
 private:
     void prepareSoundAndMusic();
@@ -28,6 +33,9 @@ private:
     void addParty(engine::Node& ground);
     void addCover();
     void addPrompt();
+    /// Says that a save that could not be read was set aside, and under which name, until the player closes it.
+    void addSetAsideNotice(const std::string& newName);
+    void closeSetAsideNotice();
 
     void onSceneTouchEvent(const engine::Touch& touch);
     void leaveForNewGame();
@@ -47,5 +55,7 @@ private:
     std::string musicPath;
     std::string soundPath;
     ExSprite* startButton = nullptr;  ///< only a prompt: the whole screen takes the tap
+    Rectangle* notice = nullptr;
+    ButtonSprite* noticeClose = nullptr;
     bool tapLock = true;
 };

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <functional>
+
 #include "Classes/data/VandrelDB.h"
+#include "Classes/shell/InitialScene.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Environment.h"
 #include "tests/support/GameTest.h"
@@ -19,6 +23,60 @@ TEST_F(LifeCycle, TheDeviceIsAskedForItsIdentifierOnce) {
     EXPECT_EQ(host.uuidRequests, 1);
     EXPECT_EQ(state().selectedStage, 23);
     EXPECT_EQ(state().currentPlayer->id, CharacterId::Lord);
+}
+
+TEST_F(LifeCycle, EitherCopyOfTheIdentifierKeepsTheProgress) {
+    namespace fs = std::filesystem;
+    const fs::path settings = saveDirectory() / "settings.json";
+    const fs::path copy = saveDirectory() / "identifier";
+    const auto write = [](const fs::path& file, const char* bytes) { return [=] { std::ofstream(file) << bytes; }; };
+    const auto remove = [](const fs::path& file) { return [=] { fs::remove(file); }; };
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"settings.json deleted", remove(settings)},
+        {"settings.json emptied", write(settings, "")},
+        {"settings.json without the identifier", write(settings, "{}")},
+        {"the copy deleted", remove(copy)},
+        {"the copy emptied", write(copy, "")},
+    };
+    start();
+    sql("UPDATE INFO SET GOLD = 777");
+    host.uuid = "another-device";
+    for (const auto& [what, lose] : losses) {
+        SCOPED_TRACE(what);
+        relaunch();
+        lose();
+        start();
+        EXPECT_EQ(number("SELECT GOLD FROM INFO"), 777);
+        EXPECT_EQ(host.uuidRequests, 1);
+        EXPECT_TRUE(state().saveSetAside.empty());
+    }
+    EXPECT_EQ(std::vector(fs::directory_iterator(saveDirectory()), {}).size(), 3);  // the save and both copies
+}
+
+TEST_F(LifeCycle, ASaveSetAsideIsNamedToThePlayerBeforeTheNewGame) {
+    start();
+    sql("UPDATE INFO SET GOLD = 777");
+    host.uuid = "another-device";
+    relaunch();
+    for (const char* copy : {"settings.json", "identifier"}) std::filesystem::remove(saveDirectory() / copy);
+    start();
+    EXPECT_EQ(number("SELECT GOLD FROM INFO"), 0);
+    EXPECT_TRUE(std::filesystem::exists(saveDirectory() / "vandrel2.db.unreadable-1"));
+
+    wait(3);
+    EXPECT_TRUE(shows("vandrel2.db.unreadable-1"));
+    tap(568, 320);
+    wait(1);
+    EXPECT_EQ(state().sceneId, SceneId::Title);
+    tapButton(InitialScene::noticeCloseTag);
+    EXPECT_FALSE(shows("vandrel2.db.unreadable-1"));
+    tap(568, 320);
+    EXPECT_TRUE(waitUntil([] { return state().sceneId == SceneId::Battle; }, 3));
+
+    relaunch();
+    start();
+    wait(3);
+    EXPECT_FALSE(shows("unreadable"));
 }
 
 TEST_F(LifeCycle, ProgressThatCannotBeReadIsNotTakenForZeros) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +22,17 @@ constexpr char title[] = "Vandrel 2";
 constexpr char usage[] = "usage: vandrel [--save DIR]";
 constexpr int exitBadUsage = 2;
 
+/// A few files that the title cannot do without. Any of them gone means that the assets were never built, or were
+/// lost, and the game had better say so than show a blank window.
+constexpr const char* neededAssets[] = {"fonts/Roboto-Medium.ttf", "sheets/top.plist", "sheets/top.pvr.ccz"};
+
 fs::path findAssets() {
     fs::path assets = engine::files::bundledAssets();
-    if (!fs::is_directory(assets / "fonts") || !fs::is_directory(assets / "sheets")) {
+    const auto present = [&assets](const char* file) {
+        std::error_code error;
+        return fs::is_regular_file(assets / file, error) && fs::file_size(assets / file, error) > 0;
+    };
+    if (!std::ranges::all_of(neededAssets, present)) {
         throw std::runtime_error("the game's assets are not in " + assets.string() +
                                  ": run scripts/play to build them");
     }
@@ -31,8 +40,8 @@ fs::path findAssets() {
 }
 
 void play(const fs::path& saveDirectory) {
-    engine::files::setSearchPaths({findAssets()});
     engine::connectToDisplay(title);
+    engine::files::setSearchPaths({findAssets()});
     const platform::SaveDirectory claim(saveDirectory);
     engine::setAudioBackend(engine::openDeviceAudio());
 
@@ -58,6 +67,8 @@ int main(int argc, char** argv) {
         play(saveGiven ? arguments[1] : platform::defaultSaveDirectory());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vandrel: %s\n", error.what());
+        // Started from a desktop's menu, the game has no terminal to be read in.
+        engine::showErrorBox(title, error.what());
         status = EXIT_FAILURE;
     }
     engine::setAudioBackend(nullptr);

@@ -46,6 +46,20 @@ void handleWindowEvent(Director& director, const SDL_WindowEvent& event) {
     }
 }
 
+/// F11 and Alt+Enter, as on other desktop programs. The picture keeps its shape, with bars at the sides.
+bool isFullScreenToggle(const SDL_KeyboardEvent& key) {
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    return key.keysym.sym == SDLK_F11 || (alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER));
+}
+
+void toggleFullScreen(const SDL_KeyboardEvent& key) {
+    if (key.repeat) return;
+    SDL_Window* window = SDL_GetWindowFromID(key.windowID);
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
 void handleEvent(Director& director, const SDL_Event& event) {
     // The renderer's logical size has turned mouse positions into points already; only y is still downwards.
     static Vec2 pointer;
@@ -64,8 +78,12 @@ void handleEvent(Director& director, const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) input.touchUp(pointAt(event.button.x, event.button.y));
             return;
         case SDL_MOUSEWHEEL: return input.scroll(pointer, event.wheel.preciseY);
-        case SDL_KEYDOWN: return input.keyDown(keyOf(event.key.keysym.sym));
-        case SDL_KEYUP: return input.keyUp(keyOf(event.key.keysym.sym));
+        case SDL_KEYDOWN:
+            if (isFullScreenToggle(event.key)) return toggleFullScreen(event.key);
+            return input.keyDown(keyOf(event.key.keysym.sym));
+        case SDL_KEYUP:
+            if (isFullScreenToggle(event.key)) return;
+            return input.keyUp(keyOf(event.key.keysym.sym));
         case SDL_TEXTINPUT: return input.type(event.text.text);
         default: return;
     }

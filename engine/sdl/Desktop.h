@@ -11,6 +11,9 @@ namespace engine {
 /// The first step towards a window, for a program that would rather fail before it has done anything else.
 void connectToDisplay(const std::string& applicationName);
 
+/// Shows the text in a box until the player closes it, where there is a display to show it on; else does nothing.
+void showErrorBox(const std::string& title, const std::string& text);
+
 /// A renderer in a resizable window.
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync = true);
 

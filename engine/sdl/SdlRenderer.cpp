@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -225,18 +227,37 @@ std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& titl
     return std::make_unique<SdlRenderer>(std::move(device), view.designSize);
 }
 
+/// Without a runtime directory, the Wayland library could find no display, and would say so on standard error.
+bool mayHaveWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return display && *display && (*display == '/' || (runtime && *runtime));
+}
+
 }  // namespace
 
 void connectToDisplay(const std::string& applicationName) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     // Left to itself SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, mayHaveWayland() ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_APP_NAME, applicationName.c_str());
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error("There is no display to open a window on: start the game from a graphical desktop.");
     }
+}
+
+void showErrorBox(const std::string& title, const std::string& text) {
+    // The game's window may have closed already, and taken the connection with it.
+    try {
+        connectToDisplay(title);
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver != "x11" && driver != "wayland") return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {

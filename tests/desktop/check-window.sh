@@ -1,0 +1,74 @@
+#!/bin/bash
+# usage: check-window.sh GAME
+# Plays the real executable in a window, on a display of its own with a window manager: a refusal to start is shown
+# in a box as well, and F11 and Alt+Enter switch between the window and full screen.
+set -euo pipefail
+game=$1
+skipped=77
+for tool in xvfb-run openbox xdotool; do
+    command -v $tool >/dev/null || {
+        echo "skipped: $tool is not installed"
+        exit $skipped
+    }
+done
+if [[ -z ${CHECK_WINDOW_DISPLAY:-} ]]; then
+    exec env CHECK_WINDOW_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
+openbox >/dev/null 2>&1 &
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# A refusal stays on the screen until the player closes it, and the game still fails.
+mkdir "$work/damaged"
+echo '{"UUID": "cut' >"$work/damaged/settings.json"
+"$game" --save "$work/damaged" 2>"$work/refusal" &
+refused=$!
+sleep 3
+kill -0 $refused 2>/dev/null || fail "the refusal was not shown: $(cat "$work/refusal")"
+xdotool key --window "$(xdotool getwindowfocus)" Return
+status=0
+timeout 10 tail --pid=$refused -f /dev/null || fail "the refusal did not close"
+wait $refused || status=$?
+((status == 1)) || fail "a refusal should exit with 1, not $status"
+grep -q "settings.json" "$work/refusal" || fail "the refusal was not printed too: $(cat "$work/refusal")"
+
+# geometry WINDOW: its size, as WIDTHxHEIGHT
+geometry() {
+    xdotool getwindowgeometry "$1" | sed -n 's/ *Geometry: //p'
+}
+
+# becomes WINDOW SIZE: waits until the window has that size.
+becomes() {
+    for _ in $(seq 50); do
+        [[ $(geometry "$1") == "$2" ]] && return
+        sleep 0.1
+    done
+    fail "the window is $(geometry "$1"), not $2"
+}
+
+"$game" &
+game_pid=$!
+window=$(timeout 30 xdotool search --sync --name '^Vandrel 2$' | head -1)
+[[ -n $window ]] || fail "no window appeared"
+becomes "$window" 1136x640
+# press KEYS SIZE: the window must take that size after the keys.
+press() {
+    xdotool key "$1"
+    becomes "$window" "$2"
+    sleep 2
+}
+xdotool windowfocus --sync "$window"
+press F11 1280x1024
+press alt+Return 1136x640
+press alt+Return 1280x1024
+press F11 1136x640
+kill -TERM $game_pid
+wait $game_pid || fail "the game did not exit cleanly"

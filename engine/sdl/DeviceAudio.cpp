@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/EffectMixer.h"
 #include "engine/base/Log.h"
@@ -129,10 +130,36 @@ private:
     std::deque<std::weak_ptr<FileClip>> toDecode_;
 };
 
+/// While it lives, the sound library under SDL keeps its failures to itself. Without a sound card it would print eight
+/// lines of them, before the game's own.
+class QuietSoundLibrary {
+public:
+    QuietSoundLibrary() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { setHandler(&ignore); }
+    ~QuietSoundLibrary() {
+        setHandler(nullptr);  // the library's own again
+        if (library_) dlclose(library_);
+    }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+
+private:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+    static void ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void setHandler(Handler handler) const {
+        if (!library_) return;
+        if (auto* set = reinterpret_cast<int (*)(Handler)>(dlsym(library_, "snd_lib_error_set_handler"))) set(handler);
+    }
+
+    void* library_;
+};
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> openDeviceAudio() {
     constexpr int exactFormat = 0;
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
         Mix_OpenAudioDevice(EffectMixer::framesPerSecond, AUDIO_S16SYS, stereo, bufferFrames, nullptr, exactFormat) ==
             0) {

@@ -13,24 +13,27 @@ fail() {
     exit 1
 }
 
-# refuses WORDS COMMAND...: the command must fail, and say WORDS in its last line.
+# refuses WORDS COMMAND...: the command must fail, and say WORDS in the one line that it prints.
 refuses() {
     local words=$1 output
     shift
     output=$(timeout 60 "$@" 2>&1) && fail "should have failed: $*"
-    [[ ${output##*$'\n'} == *"$words"* ]] || fail "expected '$words', got: $output"
+    [[ $output != *$'\n'* && $output == *"$words"* ]] || fail "expected one line with '$words', got: $output"
 }
 
 refuses "usage:" "$game" --save
-refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" "$game"
+refuses "no display" env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game"
 cp "$game" "$work/moved"
+refuses "scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" "$work/moved"
+mkdir -p "$work/assets/fonts" "$work/assets/sheets"
 refuses "scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" "$work/moved"
 
 mkdir "$work/damaged"
 echo '{"UUID": "cut' >"$work/damaged/settings.json"
 refuses "settings.json" "$game" --save "$work/damaged"
 
-"$game" &
+# A sound card that is not there gets one line, the game's own.
+SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 "$game" 2>"$work/first.log" &
 first=$!
 until [[ -f $save/settings.json && -f $save/vandrel2.db ]]; do
     kill -0 $first || fail "the game did not start"
@@ -42,3 +45,5 @@ find "$save" -mindepth 1 ! -name vandrel2.db -delete
 refuses "another copy" "$game" --save "$save"
 kill -TERM $first
 wait $first || fail "the game did not exit cleanly"
+[[ $(cat "$work/first.log") == "no sound device, so the game is silent: "* ]] ||
+    fail "expected one line about the sound, got: $(cat "$work/first.log")"

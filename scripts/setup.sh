@@ -11,6 +11,27 @@ fail() {
     exit 1
 }
 
+# quietly WHAT LOG COMMAND...: says WHAT in one line and runs the command with its output in LOG. On a failure it shows
+# the end of the log too.
+quietly() {
+    local what=$1 log=$2
+    shift 2
+    mkdir -p "$(dirname "$log")"
+    echo "$what (the full output is in $log)"
+    if ! "$@" >"$log" 2>&1; then
+        tail -n 20 "$log" >&2
+        fail "That failed: the full output is in $log"
+    fi
+}
+
+# apt_install [sudo] PACKAGE...
+apt_install() {
+    local as_root=()
+    [[ $1 == sudo ]] && as_root=(sudo) && shift
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+}
+
 # Installs those of the given packages that are missing.
 install_packages() {
     local package missing=() as_root=()
@@ -27,9 +48,9 @@ install_packages() {
         command -v sudo >/dev/null || fail "Run this as root, then try again: apt-get install ${missing[*]}"
         as_root=(sudo)
     fi
-    echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+    # sudo asks for its password before the output goes to the log.
+    ((${#as_root[@]} == 0)) || sudo -v
+    quietly "Installing ${#missing[@]} packages: ${missing[*]}" build/install.log apt_install "${as_root[@]}" "${missing[@]}"
 }
 
 install_dependencies() {
@@ -44,7 +65,8 @@ install_dependencies() {
 configure() {
     local directory=$1
     shift
-    [[ -f $directory/build.ninja ]] || cmake -S . -B "$directory" -G Ninja "$@"
+    [[ -f $directory/build.ninja ]] ||
+        quietly "Configuring $directory" "$directory/configure.log" cmake -S . -B "$directory" -G Ninja "$@"
 }
 
 # Sets up build-sanitize, for AddressSanitizer and UBSan. It borrows the assets of build, which are the same in any.

@@ -52,9 +52,13 @@ bool isFullScreenToggle(const SDL_KeyboardEvent& key) {
     return key.keysym.sym == SDLK_F11 || (alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER));
 }
 
+/// The window that events last came from. A key pressed just as the window changes can come without one, while SDL
+/// waits to be sure of the focus.
+Uint32 lastWindowId = 0;
+
 void toggleFullScreen(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
-    SDL_Window* window = SDL_GetWindowFromID(key.windowID);
+    SDL_Window* window = SDL_GetWindowFromID(key.windowID != 0 ? key.windowID : lastWindowId);
     if (!window) return;
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -69,7 +73,9 @@ void handleEvent(Director& director, const SDL_Event& event) {
     Input& input = director.input();
     switch (event.type) {
         case SDL_QUIT: return director.end();
-        case SDL_WINDOWEVENT: return handleWindowEvent(director, event.window);
+        case SDL_WINDOWEVENT:
+            lastWindowId = event.window.windowID;
+            return handleWindowEvent(director, event.window);
         case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchDown(pointAt(event.button.x, event.button.y));

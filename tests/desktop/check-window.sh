@@ -5,7 +5,7 @@
 set -euo pipefail
 game=$1
 skipped=77
-for tool in xvfb-run openbox xdotool; do
+for tool in xvfb-run openbox xdotool xwininfo; do
     command -v $tool >/dev/null || {
         echo "skipped: $tool is not installed"
         exit $skipped
@@ -32,9 +32,15 @@ mkdir "$work/damaged"
 echo '{"UUID": "cut' >"$work/damaged/settings.json"
 "$game" --save "$work/damaged" 2>"$work/refusal" &
 refused=$!
-sleep 3
-kill -0 $refused 2>/dev/null || fail "the refusal was not shown: $(cat "$work/refusal")"
-xdotool key --window "$(xdotool getwindowfocus)" Return
+box=
+for _ in $(seq 100); do
+    box=$(xwininfo -root -tree 2>/dev/null | awk '/"Vandrel 2"/ && !found { print $1; found = 1 }') || true
+    [[ -n $box ]] && break
+    kill -0 $refused 2>/dev/null || fail "the refusal was not shown: $(cat "$work/refusal")"
+    sleep 0.1
+done
+[[ -n $box ]] || fail "the refusal was not shown"
+xdotool key --window "$box" Return
 status=0
 timeout 10 tail --pid=$refused -f /dev/null || fail "the refusal did not close"
 wait $refused || status=$?
@@ -59,14 +65,18 @@ becomes() {
 game_pid=$!
 window=$(timeout 30 xdotool search --sync --name '^Vandrel 2$' | head -1)
 [[ -n $window ]] || fail "no window appeared"
+# The title runs once the save is open.
+for _ in $(seq 300); do
+    [[ -f $XDG_DATA_HOME/vandrel2/vandrel2.db ]] && break
+    sleep 0.1
+done
+sleep 2
 becomes "$window" 1136x640
 # press KEYS SIZE: the window must take that size after the keys.
 press() {
-    xdotool key "$1"
+    xdotool key --window "$window" "$1"
     becomes "$window" "$2"
-    sleep 2
 }
-xdotool windowfocus --sync "$window"
 press F11 1280x1024
 press alt+Return 1136x640
 press alt+Return 1280x1024

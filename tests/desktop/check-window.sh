@@ -19,7 +19,8 @@ work=$(mktemp -d)
 trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
-export LSAN_OPTIONS=suppressions=$(dirname "$0")/window-leaks.supp
+LSAN_OPTIONS=suppressions=$(dirname "$0")/window-leaks.supp
+export LSAN_OPTIONS
 openbox >/dev/null 2>&1 &
 
 fail() {

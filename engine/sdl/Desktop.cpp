@@ -73,9 +73,7 @@ void handleEvent(Director& director, const SDL_Event& event) {
     Input& input = director.input();
     switch (event.type) {
         case SDL_QUIT: return director.end();
-        case SDL_WINDOWEVENT:
-            lastWindowId = event.window.windowID;
-            return handleWindowEvent(director, event.window);
+        case SDL_WINDOWEVENT: lastWindowId = event.window.windowID; return handleWindowEvent(director, event.window);
         case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) input.touchDown(pointAt(event.button.x, event.button.y));

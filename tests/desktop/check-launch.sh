@@ -40,8 +40,8 @@ until [[ -f $save/settings.json && -f $save/vandrel2.db ]]; do
     sleep 0.1
 done
 refuses "another copy" "$game" --save "$save"
-# Nothing but the save itself keeps a second copy out.
-find "$save" -mindepth 1 ! -name vandrel2.db -delete
+# Nothing but the save itself, with its journal, keeps a second copy out.
+find "$save" -mindepth 1 ! -name 'vandrel2.db*' -delete
 refuses "another copy" "$game" --save "$save"
 kill -TERM $first
 wait $first || fail "the game did not exit cleanly"

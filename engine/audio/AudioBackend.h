@@ -37,7 +37,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
-    /// Streams a long file; there is one such voice at a time. Null when the file cannot be played.
+    /// Plays a long file; there is one such voice at a time. A loop goes back to the frame that the file's LOOPSTART
+    /// tag names, or to its start. Null when the file cannot be played.
     virtual std::unique_ptr<Voice> playMusic(const std::string& name, const Playback& playback) = 0;
 
     /// Plays a file from memory, beside any number of others. Null when the file cannot be played.

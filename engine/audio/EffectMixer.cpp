@@ -50,7 +50,12 @@ public:
     }
 
     void start() {
-        if (!frames_) write(frames_, std::optional(clip_->frames()));
+        if (frames_) return;
+        const auto frames = clip_->frames();
+        const std::size_t loopStart = clip_->loopStart();
+        const std::lock_guard lock(mixer_.mutex_);
+        frames_ = frames;
+        loopStart_ = loopStart < frames.size() ? static_cast<double>(loopStart) : 0;
     }
 
     /// The mixer's lock is held.
@@ -61,7 +66,7 @@ public:
         for (Frame& sum : stream) {
             if (cursor_ >= length()) {
                 if (!playback_.loop) return;
-                cursor_ = std::fmod(cursor_, length());
+                cursor_ = loopStart_ + std::fmod(cursor_ - loopStart_, length() - loopStart_);
             }
             const Frame& frame = (*frames_)[static_cast<std::size_t>(cursor_)];
             addClipped(sum.left, frame.left, leftGain);
@@ -84,6 +89,7 @@ private:
     Playback playback_;
     std::optional<std::span<const Frame>> frames_;  ///< Nothing until the voice is started.
     double cursor_ = 0;                             ///< In frames of the clip.
+    double loopStart_ = 0;
     bool paused_ = false;
 };
 

@@ -26,6 +26,8 @@ public:
     public:
         virtual ~Clip() = default;
         virtual std::span<const Frame> frames() = 0;
+        /// The frame that a looping voice goes back to from the end. Asked once the frames are decoded.
+        virtual std::size_t loopStart() { return 0; }
     };
 
     /// The voice holds on to `clip`, and is heard from the next `startVoices` on.

@@ -3,13 +3,16 @@
 #include <cmath>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
 #include "engine/audio/EffectMixer.h"
+#include "engine/audio/LoopTag.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
@@ -30,6 +33,18 @@ std::string pathOf(const std::string& name) {
 
 void logUnplayable(const std::string& name) {
     log("cannot play %s: %s", name.c_str(), Mix_GetError());
+}
+
+/// The frame that the file's tag says a loop goes back to, if it says so.
+std::optional<std::size_t> loopStartOfFile(const std::string& name) {
+    const FileHandle file(SDL_RWFromFile(pathOf(name).c_str(), "rb"), SDL_RWclose);
+    std::vector<std::uint8_t> head(tagHeaderSize);
+    if (!file || SDL_RWread(file.get(), head.data(), 1, head.size()) != head.size()) return std::nullopt;
+    head.resize(tagSize(head));
+    if (head.size() <= tagHeaderSize) return std::nullopt;
+    const std::size_t rest = head.size() - tagHeaderSize;
+    if (SDL_RWread(file.get(), head.data() + tagHeaderSize, 1, rest) != rest) return std::nullopt;
+    return loopStartOf(head);
 }
 
 class MusicVoice final : public Voice {
@@ -55,13 +70,15 @@ private:
 
 class FileClip : public EffectMixer::Clip {
 public:
-    explicit FileClip(std::string name) : name_(std::move(name)) {}
+    explicit FileClip(std::string name, std::size_t loopStart = 0) : name_(std::move(name)), loopStart_(loopStart) {}
 
     std::span<const Frame> frames() override {
         if (!std::exchange(decoded_, true)) decode();
         if (!chunk_) return {};
         return {reinterpret_cast<const Frame*>(chunk_->abuf), chunk_->alen / sizeof(Frame)};
     }
+
+    std::size_t loopStart() override { return loopStart_; }
 
 private:
     /// The file is closed here, because SDL_mixer forgets to when it does not know the format.
@@ -72,6 +89,7 @@ private:
     }
 
     std::string name_;
+    std::size_t loopStart_;
     ChunkHandle chunk_{nullptr, Mix_FreeChunk};
     bool decoded_ = false;
 };
@@ -90,7 +108,11 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// SDL_mixer loops an MP3 only from its beginning. Music that loops from a later frame is decoded whole and mixed
+    /// here, which keeps the loop exact to the frame.
     std::unique_ptr<Voice> playMusic(const std::string& name, const Playback& playback) override {
+        if (const auto loopStart = loopStartOfFile(name))
+            return effects_.play(std::make_shared<FileClip>(name, *loopStart), playback);
         if (MusicHandle music{Mix_LoadMUS(pathOf(name).c_str()), Mix_FreeMusic}) {
             auto voice = std::make_unique<MusicVoice>(std::move(music));
             if (voice->start(playback)) return voice;

@@ -1,9 +1,11 @@
 #include <array>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "engine/audio/EffectMixer.h"
+#include "engine/audio/LoopTag.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/files/Files.h"
@@ -137,10 +139,24 @@ struct Ramp : EffectMixer::Clip {
         decoded = true;
         return samples;
     }
+    std::size_t loopStart() override { return loopFrom; }
 
     std::array<EffectMixer::Frame, 3> samples{{{100, 0}, {200, 0}, {32000, 0}}};
+    std::size_t loopFrom = 0;
     bool decoded = false;
 };
+
+/// The left channel of a stream of 1000s that one voice of the clip was mixed into.
+std::vector<int> mixedLeft(EffectMixer& mixer, const std::shared_ptr<Ramp>& clip, const Playback& playback,
+                           std::size_t frames, std::unique_ptr<Voice>& voice) {
+    voice = mixer.play(clip, playback);
+    mixer.startVoices();
+    std::vector<EffectMixer::Frame> stream(frames, {1000, 0});
+    mixer.mixInto(stream);
+    std::vector<int> left;
+    for (const auto& frame : stream) left.push_back(frame.left);
+    return left;
+}
 
 TEST(EffectMixer, AddsAVoiceToTheStreamAsItsPlaybackSays) {
     const std::pair<Playback, std::vector<int>> cases[] = {
@@ -151,16 +167,67 @@ TEST(EffectMixer, AddsAVoiceToTheStreamAsItsPlaybackSays) {
     };
     for (const auto& [playback, expected] : cases) {
         EffectMixer mixer;
-        const auto voice = mixer.play(std::make_shared<Ramp>(), playback);
-        mixer.startVoices();
-        std::vector<EffectMixer::Frame> stream(expected.size(), {1000, 0});
-        mixer.mixInto(stream);
-
-        std::vector<int> left;
-        for (const auto& frame : stream) left.push_back(frame.left);
-        EXPECT_EQ(left, expected);
+        std::unique_ptr<Voice> voice;
+        EXPECT_EQ(mixedLeft(mixer, std::make_shared<Ramp>(), playback, expected.size(), voice), expected);
         EXPECT_EQ(voice->finished(), !playback.loop);
     }
+}
+
+TEST(EffectMixer, ALoopGoesBackToTheClipsLoopStartOrToItsBeginningWhenThatIsPastTheEnd) {
+    const std::pair<std::size_t, std::vector<int>> cases[] = {
+        {1, {1100, 1200, 32767, 1200, 32767, 1200}},
+        {3, {1100, 1200, 32767, 1100, 1200, 32767}},
+    };
+    for (const auto& [loopFrom, expected] : cases) {
+        EffectMixer mixer;
+        const auto clip = std::make_shared<Ramp>();
+        clip->loopFrom = loopFrom;
+        std::unique_ptr<Voice> voice;
+        EXPECT_EQ(mixedLeft(mixer, clip, {.loop = true}, expected.size(), voice), expected);
+    }
+}
+
+/// An ID3v2 tag of the given version around the frames, each an identifier and a body.
+std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::string, std::string>>& frames) {
+    std::string body;
+    for (const auto& [id, content] : frames) {
+        const auto size = static_cast<std::uint32_t>(content.size());
+        const int shift = version >= 4 ? 7 : 8;
+        body += id;
+        for (int byte = 3; byte >= 0; --byte) body += static_cast<char>(size >> (shift * byte) & ((1 << shift) - 1));
+        body += std::string(2, '\0') + content;
+    }
+    std::string tag = "ID3" + std::string{static_cast<char>(version), 0, 0};
+    for (int byte = 3; byte >= 0; --byte) tag += static_cast<char>(body.size() >> (7 * byte) & 0x7f);
+    tag += body + "\xff\xfb audio";
+    return {tag.begin(), tag.end()};
+}
+
+/// The body of a user's text frame: the encoding, the description and the text.
+std::string userText(char encoding, const std::string& description, const std::string& text) {
+    return encoding + description + '\0' + text;
+}
+
+TEST(LoopTag, IsTheNumberInTheTextFrameLoopstart) {
+    const std::pair<std::vector<std::uint8_t>, std::optional<std::size_t>> cases[] = {
+        {tagged(3, {{"TSSE", "LAME 3.100"}, {"TXXX", userText(0, "LOOPSTART", "1323000")}}), 1323000},
+        {tagged(4, {{"TXXX", userText(3, "LOOPSTART", "200")}, {"TSSE", std::string(200, 'x')}}), 200},
+        {tagged(3, {{"TXXX", userText(0, "LOOPLENGTH", "5")}}), std::nullopt},
+        {tagged(3, {{"TXXX", userText(0, "LOOPSTART", "12ab")}}), std::nullopt},
+        {tagged(3, {{"TXXX", userText(0, "LOOPSTART", "")}}), std::nullopt},
+        {tagged(3, {{"TXXX", userText(1, "\xff\xfeL", "")}}), std::nullopt},
+        {{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'}, std::nullopt},
+    };
+    for (const auto& [head, expected] : cases) EXPECT_EQ(loopStartOf(head), expected);
+
+    // A frame that claims more than the tag holds ends the search, and a head cut short is read only as far as it goes.
+    const auto whole = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "9")}});
+    auto overlong = whole;
+    overlong[17] = 0x7f;
+    EXPECT_EQ(loopStartOf(overlong), std::nullopt);
+    EXPECT_EQ(loopStartOf(std::span(whole).first(20)), std::nullopt);
+    EXPECT_EQ(loopStartOf(whole), 9u);
+    EXPECT_EQ(tagSize(whole), whole.size() - std::string("\xff\xfb audio").size());
 }
 
 TEST(EffectMixer, AVoiceStoppedWithinItsFrameCostsNoDecoding) {

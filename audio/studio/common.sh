@@ -39,9 +39,30 @@ heardLevel() {
   calculate "$(statistic "$1" "$2" gain -6 highpass 80 treble 4 1500) + 6"
 }
 
-# The mean level of a piece.
+# loudness WAV: the integrated loudness of a piece in LUFS. The sound is K-weighted (a shelf that lifts the presence
+# and a high-pass under the bass, here at 44.1 kHz), its power is taken in blocks of 400 ms every 100 ms, and blocks
+# under -70 LUFS, and then those 10 LU under the mean of the rest, are left out.
 loudness() {
-  heardLevel "RMS lev dB" "$1"
+  sox "$1" -e floating-point -b 32 "$work/weighted.wav" \
+    biquad 1.53084123005 -2.65097999515 1.16907907992 1 -1.66365511326 0.712595428073 \
+    biquad 1 -2 1 1 -1.98916967363 0.989199035787
+  sox -T "$work/weighted.wav" "$work/weighted.wav" -t f32 "$work/power.raw" rate -q 400
+  od -An -v -f -w"$((4 * $(soxi -c "$1")))" "$work/power.raw" | awk '
+    { for (i = 1; i <= NF; i++) power[n] += $i; n++ }
+    function lufs(mean) { return -0.691 + 10 * log(mean) / log(10) }
+    function gatedMean(floor,    i, sum, count) {
+      for (i = 0; i < blocks; i++) if (block[i] > 0 && lufs(block[i]) > floor) { sum += block[i]; count++ }
+      return count ? sum / count : 0
+    }
+    END {
+      for (start = 0; start + 160 <= n; start += 40) {
+        for (i = start; i < start + 160; i++) block[blocks] += power[i] / 160
+        blocks++
+      }
+      mean = gatedMean(-70)
+      mean = mean ? gatedMean(lufs(mean) - 10) : 0
+      printf "%.2f\n", mean ? lufs(mean) : -200
+    }'
 }
 
 # The level of an effect's loudest twentieth of a second.

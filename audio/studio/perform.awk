@@ -38,6 +38,8 @@ function playSection(name,    i) {
   barCount = split(passage[name, "chords"], chordBars, "|")
   setKey(passage[name, "key"])
   readDynamic(passage[name, "dynamic"])
+  transposition = passage[name, "transpose"] + 0
+  if (passage[name, "transpose"] !~ /^(-?[0-9]+)?$/) fail("a transposition is a number of semitones")
   for (i = 1; i <= partCount; i++) {
     part = parts[i]
     context = "section " name ", " part ": "
@@ -178,7 +180,7 @@ function strike(pitches, tick, ticks, velocity,    beat, list, i, pitch) {
   beat = meter[2] == 8 ? 3 * eighth : ticksPerQuarter
   velocity += tick % barTicks == 0 ? 6 : tick % beat == 0 ? 2 : -4
   for (i = split(pitches, list); i > 0; i--) {
-    pitch = list[i] + 12 * partOctave[part]
+    pitch = list[i] + 12 * partOctave[part] + transposition
     sound(pitch, tick, ticks, velocity + (pitch - 72) / 4)
   }
 }

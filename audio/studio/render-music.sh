@@ -4,7 +4,7 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
-readonly targetLoudness=-21
+readonly targetLoudness=-18.75
 # How far under the opening the folded tail must stay, so that a first hearing does not open on the last chord.
 readonly tailDepth=20
 
@@ -29,8 +29,9 @@ for fade in 4 2 1 0.5 0.25 0.12 0.06 0.03; do
   sox "$work/ring.wav" "$work/tail.wav" trim 0 "$fade" fade h 0 "$fade" "$fade"
   [[ $(calculate "$(level "$work/tail.wav") <= $highest") == 1 ]] && break
 done
-if [[ $(calculate "$(level "$work/tail.wav") > $highest") == 1 ]]; then
-  echo "$1: the last bar rings on too loud for the start of the loop; let it end on what leads back" >&2
+excess=$(calculate "$(level "$work/tail.wav") - ($highest)")
+if [[ $(calculate "$excess > 0") == 1 ]]; then
+  echo "$1: the last bar rings on $excess dB too loud for the start of the loop; let it end on what leads back" >&2
   exit 1
 fi
 sox "$work/tail.wav" "$work/folded.wav" pad "${loopStart}s"

@@ -2,7 +2,7 @@
 
 BEGIN {
   ticksPerQuarter = 480
-  isPassageField["chords"] = isPassageField["key"] = isPassageField["dynamic"] = 1
+  isPassageField["chords"] = isPassageField["key"] = isPassageField["dynamic"] = isPassageField["transpose"] = 1
   colour["plain"] = "0.65 0.35 0.9 0.7"
   scoreColour = "plain"
 }

@@ -7,6 +7,8 @@ source "$(dirname "$0")/../../audio/studio/common.sh"
 
 readonly kind=$1 assets=$2 wav=$work/decoded.wav
 readonly pieces=(top {1..9} bosu{1..8} togijo{,2,3} majo lose clear menu{,2,3} event eventMajo end)
+# Where players stay longest, a loop must last a while before it comes round again.
+readonly longStays=({1..9} menu{,2,3} togijo{,2,3} event)
 readonly effects=(btn kin damage taosu{,2} swing{1..3} kaihuku levelup mahou{,Damage,Sousai} waza{,2} hikari{,2} hoken
   fire wind ice hurea darkhurea thunder divain holy warp mahojin btnEvent hanabi)
 failures=0
@@ -34,9 +36,12 @@ seamClick() {
 
 checkPiece() {
   local shortest=40
-  [[ $1 != lose && $1 != clear ]] || shortest=15
+  [[ $1 != lose ]] || shortest=15
+  # The win's fanfare plays once, and the tune after it must last while the spoils are counted.
+  [[ $1 != clear ]] || shortest=60
+  [[ " ${longStays[*]} " != *" $1 "* ]] || shortest=90
   expect seconds "$(soxi -D "$wav")" "$shortest" 120
-  expect loudness "$(loudness "$wav")" -22 -20
+  expect loudness "$(loudness "$wav")" -19 -18.5
   expect ending "$(statistic "RMS lev dB" "$wav" trim -0.03)" -50 0
   expect opening "$(statistic "RMS lev dB" "$wav" trim 0 0.01)" -50 0
   expect click "$(seamClick "$1")" -100 -3

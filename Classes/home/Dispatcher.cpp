@@ -58,16 +58,25 @@ void MenuScene::handlePageClick(ButtonSprite& button) {
     }
 }
 
-EventId MenuScene::takeDueEvent() {
-    const auto [event, openedStage] = rules::takeDueEvent(*info);
-    if (openedStage != 0) baseData->selectedStage = openedStage;
-    if (event != EventId::None || openedStage != 0) infoDao.update(*info);
-    return event;
+EventId MenuScene::takeDueEvent(bool atStartUp) {
+    // Most scans find nothing, and then nothing is written.
+    Info trial = *info;
+    const rules::StoryStep found = rules::takeDueEvent(trial);
+    if (found.event == EventId::None && found.openedStage == 0) return EventId::None;
+
+    rules::StoryStep step;
+    const bool saved = transact([&] {
+        step = rules::takeDueEvent(*info);
+        if (step.openedStage != 0) baseData->selectedStage = step.openedStage;
+        // Event 4 makes a review request due as well.
+        if (atStartUp && step.event == EventId::Event4) info->help11Flg = 1;
+    });
+    return saved ? step.event : EventId::None;
 }
 
 bool MenuScene::startDueEvent() {
     if (currentTab != Tab::Town && currentTab != Tab::Arena) return false;
-    const EventId event = takeDueEvent();
+    const EventId event = takeDueEvent(false);
     if (event == EventId::None) return false;
 
     inputBusy = true;

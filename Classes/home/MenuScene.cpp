@@ -106,11 +106,7 @@ void MenuScene::chooseTown() {
 }
 
 void MenuScene::findStartUpEvent() {
-    pendingEventId = takeDueEvent();
-    if (pendingEventId == EventId::Event4) {
-        info->help11Flg = 1;
-        infoDao.update(*info);
-    }
+    pendingEventId = takeDueEvent(true);
 }
 
 const std::string& MenuScene::startUpMusic() const {

@@ -144,8 +144,9 @@ private:
 
     bool handleDialogClick(HomeTag tag);
     void handlePageClick(ButtonSprite& button);
-    /// Takes the next story event off the progress record, which it saves if anything changed.
-    EventId takeDueEvent();
+    /// Takes the next story event off the progress record with its reward, and saves them if anything changed. An
+    /// event that cannot be saved stays due, and the player is told.
+    EventId takeDueEvent(bool atStartUp);
     bool startDueEvent();
     void startEvent(EventId event);
 

@@ -26,6 +26,18 @@ constexpr PartySize partySizes[] = {
     {88, 11, EventId::Event11},
 };
 
+struct Reward {
+    EventId event;
+    int gold = 0;
+    int juel = 0;
+};
+
+constexpr Reward rewards[] = {
+    {.event = EventId::Event1, .gold = 100}, {.event = EventId::Event2, .juel = 10},
+    {.event = EventId::Event3, .juel = 10},  {.event = EventId::Event5, .juel = 20},
+    {.event = EventId::Event13, .juel = 50},
+};
+
 bool isReached(const Info& info, EventId event) {
     return event == EventId::None || info.eventFlg(toInt(event)) > EventState::NotReached;
 }
@@ -34,6 +46,12 @@ bool take(Info& info, EventId event) {
     EventState& state = info.eventFlg(toInt(event));
     if (state != EventState::Pending) return false;
     state = EventState::Seen;
+    // An event is played only once, so its reward goes with the mark that it has been seen.
+    for (const Reward& reward : rewards) {
+        if (reward.event != event) continue;
+        info.gold += reward.gold;
+        info.juel += reward.juel;
+    }
     return true;
 }
 

@@ -37,7 +37,8 @@ struct StoryStep {
     int openedStage = 0;  ///< the stage that the story moves the player to, if any
 };
 
-/// Finds the earliest story event that is due, marks it as seen and opens the area that it leads to.
+/// Finds the earliest story event that is due, marks it as seen, grants its reward and opens the area that it leads
+/// to.
 StoryStep takeDueEvent(Info& info);
 
 /// Makes `stage` playable. Progress beyond it is kept.

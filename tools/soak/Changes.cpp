@@ -87,11 +87,42 @@ void returnHome(Driver& game) {
     waitFor(hands, SceneId::Home);
 }
 
+/// The first event is due, and it brings gold.
+void dueAtTitle(Driver& game) {
+    game.sql("UPDATE INFO SET STAGE = 12, EVENT1_FLG = 1, GOLD = 0");
+    markHelpAsSeen(game);
+    game.start();
+    game.wait(3);
+}
+
+void openHome(Driver& game) {
+    game.tap({568, 320});
+    Hands hands(game);
+    waitFor(hands, SceneId::Home);
+    game.wait(1);
+}
+
+/// Another event, which brings gems, falls due while the player is in town.
+void dueInTown(Driver& game) {
+    startAtHome(game);
+    Hands(game).press(Tab::Town);
+    game.sql("UPDATE INFO SET EVENT2_FLG = 1");
+    BaseData::shared()->currentInfo->event2Flg = EventState::Pending;
+}
+
+/// Any button in town stages the event.
+void enterShop(Driver& game) {
+    Hands(game).press(HomeTag::BtnShoten1);
+    game.wait(1);
+}
+
 constexpr Change changes[] = {
-    {"start", [](Driver&) {}, startFirstTime},
-    {"trade", chooseWare, pay},
-    {"arena", enterArena, fightOutArena},
-    {"battle", winStage, returnHome},
+    {.name = "start", .approach = [](Driver&) {}, .make = startFirstTime},
+    {.name = "trade", .approach = chooseWare, .make = pay},
+    {.name = "arena", .approach = enterArena, .make = fightOutArena},
+    {.name = "battle", .approach = winStage, .make = returnHome},
+    {.name = "event", .approach = dueAtTitle, .make = openHome},
+    {.name = "event-in-town", .approach = dueInTown, .make = enterShop},
 };
 
 }  // namespace

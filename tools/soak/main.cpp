@@ -9,7 +9,7 @@ namespace {
 constexpr int exitBadUsage = 2;
 constexpr char usage[] =
     "usage: vandrel-soak play SEED INPUTS\n"
-    "       vandrel-soak save start|trade|arena|battle STRIDE\n"
+    "       vandrel-soak save start|trade|arena|battle|event|event-in-town STRIDE\n"
     "       vandrel-soak read SEED FILES\n";
 
 soak::Tally runTrial(const std::string& trial, const std::string& subject, int amount) {

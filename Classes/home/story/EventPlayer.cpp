@@ -12,17 +12,6 @@ using enum EventId;
 
 namespace {
 
-struct Reward {
-    EventId event;
-    int gold = 0;
-    int juel = 0;
-};
-
-constexpr Reward rewards[] = {
-    {.event = Event1, .gold = 100}, {.event = Event2, .juel = 10},  {.event = Event3, .juel = 10},
-    {.event = Event5, .juel = 20},  {.event = Event13, .juel = 50},
-};
-
 struct Newcomer {
     EventId event;
     const char* strip;
@@ -81,13 +70,6 @@ void EventPlayer::start() {
 void EventPlayer::showEvent(EventId event) {
     dialogue.kaiwaLines = scriptOf(event);
     dialogue.kaiwaIndex = 0;
-
-    // An event is played only once, so the reward can't wait for its notice: the game might be closed before that.
-    const Reward* reward = rowFor(event, rewards);
-    if (!reward) return;
-    info.gold += reward->gold;
-    info.juel += reward->juel;
-    saveProgress();
 }
 
 void EventPlayer::onTap() {

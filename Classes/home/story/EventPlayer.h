@@ -39,7 +39,7 @@ public:
 
 private:
     EventId event() const;
-    /// Takes up the event's script, and grants its reward.
+    /// Takes up the event's script.
     void showEvent(EventId event);
     void leaveNotice();
     void carryOut(StageDirection direction);

@@ -84,11 +84,14 @@ void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool c
         storeCarriedItems(party);
         checkFinalArea(*party.info);
     });
-    if (!saved) party.forfeitExp();
+    if (!saved) {
+        party.forfeitExp();
+        BaseData::shared()->untoldSaveFault = lastSaveFault();
+    }
 }
 
 void saveCarriedItems(Party& party) {
-    saveWhole([&] { storeCarriedItems(party); });
+    if (!saveWhole([&] { storeCarriedItems(party); })) BaseData::shared()->untoldSaveFault = lastSaveFault();
 }
 
 }  // namespace battle

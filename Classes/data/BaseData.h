@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Classes/data/Records.h"
+#include "Classes/data/SaveFault.h"
 
 class Database;
 
@@ -55,6 +57,8 @@ public:
     int videoRetryCount = 0;
     float musicVolumeFactor = 1.0f;
     std::string shareText;
+    /// A save failed, and the player has yet to be told: a battle's, or one during a home scene's staging.
+    std::optional<SaveFault> untoldSaveFault;
 
     std::shared_ptr<Player> currentPlayer;
     std::shared_ptr<Info> currentInfo;

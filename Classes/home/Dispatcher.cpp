@@ -18,8 +18,9 @@ void MenuScene::onClick(HomeTag tag) {
 
 void MenuScene::onClick(ButtonSprite& button) {
     if (inputBusy) return;
-    // An event that started under a box would leave the box open for good.
-    if (!isCovered() && startDueEvent()) return;
+    // An event that started under a box would leave the box open for good. A box that tells of a failed save of the
+    // event takes the click as well.
+    if (!isCovered() && (startDueEvent() || isCovered())) return;
 
     const HomeTag tag = tagOf(button);
     if (tag != HomeTag::SilentClick) resourceUtil.playSound(audio.soundBtn);
@@ -38,11 +39,14 @@ bool MenuScene::handleDialogClick(HomeTag tag) {
         case HomeTag::BtnReviewClose: help->answerReview(tag); return true;
         case HomeTag::BtnClose: boxes->close(); return true;
         case HomeTag::BtnPlay: video->request(); return true;
-        case HomeTag::BtnOk:
+        case HomeTag::BtnOk: {
             if (!boxes->isAskingName()) return false;
-            characterPage->rename(boxes->typedName());
+            const std::string name = boxes->typedName();
+            // Before the rename, whose save may fail and put up a box of its own.
             boxes->close();
+            characterPage->rename(name);
             return true;
+        }
         default: return false;
     }
 }

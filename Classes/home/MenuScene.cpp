@@ -1,5 +1,7 @@
 #include "Classes/home/MenuScene.h"
 
+#include <utility>
+
 #include "Classes/common/Scenes.h"
 #include "Classes/data/Transaction.h"
 #include "Classes/home/TabBar.h"
@@ -84,6 +86,7 @@ bool MenuScene::init() {
     networkClock = std::make_unique<NetworkClock>(*this);
 
     showStartTab();
+    tellUntoldFault();
     startUpdates();
     return true;
 }
@@ -197,10 +200,28 @@ void MenuScene::showPage(Tab tab) {
 }
 
 bool MenuScene::transact(const std::function<void()>& change) {
+    if (saveWithInfo(change)) return true;
+    tellNotSaved(lastSaveFault());
+    return false;
+}
+
+bool MenuScene::saveWithInfo(const std::function<void()>& change) {
     return saveWhole([&] {
         change();
         infoDao.update(*info);
     });
+}
+
+void MenuScene::tellNotSaved(SaveFault reason) {
+    baseData->untoldSaveFault = reason;
+    tellUntoldFault();
+}
+
+void MenuScene::tellUntoldFault() {
+    // The staging would close the box, or the box would cover the staging.
+    const bool stagingComes = pendingEventId != EventId::None || baseData->mahojinEvent || baseData->togijoBattle;
+    if (!baseData->untoldSaveFault || !boxes || stagingComes) return;
+    boxes->showNotSaved(*std::exchange(baseData->untoldSaveFault, std::nullopt));
 }
 
 void MenuScene::giveItem(Item& item, int level) {

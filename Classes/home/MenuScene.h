@@ -77,8 +77,14 @@ public:
 
     // For the pages and the story.
 
-    /// Saves what `change` writes together with the progress record, or neither, as `saveWhole` does.
+    /// Saves what `change` writes together with the progress record, or neither, as `saveWhole` does. If that
+    /// fails, the player is told.
     [[nodiscard]] bool transact(const std::function<void()>& change);
+    /// Tells the player that a save failed: at once, or when the event or the prizes now being staged are over. What
+    /// the scene has no time left to tell waits for the next one.
+    void tellNotSaved(SaveFault reason);
+    /// What `tellNotSaved` has held back, if anything, now that the staging is over.
+    void tellUntoldFault();
     /// Stores a new owned copy of `item`, and enters the item in the catalogue.
     void giveItem(Item& item, int level = 1);
     /// Leaves at once for an arena or a story battle.
@@ -157,11 +163,14 @@ private:
     void mainUpdate();
     void timeUpdate();
     void juelUpdate();
+    /// `transact` without a word to the player.
+    bool saveWithInfo(const std::function<void()>& change);
     /// `settle` marks the gems as paid out, wherever they came from.
     void creditGems(int gems, const std::function<void()>& settle);
 
     ExSprite* backUnder = nullptr;
     engine::TouchListener touchListener;
     std::optional<HomeTag> touchBeganTag;
+    bool creditFaultTold_ = false;
     std::vector<engine::Ref<engine::Node>> touchHolders_;
 };

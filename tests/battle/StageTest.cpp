@@ -179,6 +179,8 @@ TEST_F(Stages, AFailedWriteLeavesNothingOfTheResultBehind) {
     leave();
     EXPECT_EQ(number("SELECT SUM(CLEAR_FLG) FROM STAGE"), 0);
     EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 5);
+    wait(0.2);
+    EXPECT_TRUE(shows("Your progress could not be saved:")) << "told once home";
 }
 
 TEST_F(Stages, AFailedWriteAfterAnArenaLeavesNoSlotWithoutItsItem) {
@@ -188,6 +190,8 @@ TEST_F(Stages, AFailedWriteAfterAnArenaLeavesNoSlotWithoutItsItem) {
     pressWhenReady(BattleTag::Buki3);
     ASSERT_TRUE(waitUntil(isHome, 300));
     EXPECT_EQ(number("SELECT LEVEL FROM MOTIMONO WHERE ID = 3"), 1);
+    wait(0.2);
+    EXPECT_TRUE(shows("Your progress could not be saved:"));
 }
 
 TEST_F(Stages, TheLastClearOfTheFinalAreaBringsOutTheLastChampion) {

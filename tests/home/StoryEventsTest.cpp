@@ -295,6 +295,25 @@ TEST_F(StoryEventsTest, AnEventDueAtTheArenaIsStagedInTownAndTakesNoClicks) {
     EXPECT_TRUE(shows("Message from Heaven!")) << "the messenger walked in before there was any balloon";
 }
 
+TEST_F(StoryEventsTest, AnEventThatCannotBeSavedStaysDueAndIsPaidOnceItIs) {
+    clearStage(11, Event1);
+    refuse("UPDATE ON INFO");
+    startHome();
+    wait(1);
+    EXPECT_EQ(home().pendingEventId, None);
+    EXPECT_TRUE(shows("Your progress could not be saved:"));
+    EXPECT_EQ(stored("EVENT1_FLG"), 1);
+    EXPECT_EQ(home().info->gold, 0) << "the reward waits with its event";
+
+    sql("DROP TRIGGER refusal");
+    tapButton(HomeTag::BtnClose);
+    openTab(Tab::Town);
+    tapButton(HomeTag::BtnShoten1);
+    EXPECT_EQ(playOut(), Events{Event1});
+    EXPECT_EQ(stored("EVENT1_FLG"), 2);
+    EXPECT_EQ(stored("GOLD"), 100);
+}
+
 TEST_F(StoryEventsTest, TwoEventsCanPlayInOneSceneAndARewardSurvivesQuitting) {
     clearStage(15, Event2);
     setInfo("EVENT1_FLG = 1");

@@ -31,6 +31,10 @@ TEST_F(GemCreditTest, GemsKeepWaitingWhenTheirCreditCannotBeStored) {
     wait(3);
     EXPECT_EQ(number("SELECT JUEL_GET FROM JUEL"), 5);
     EXPECT_FALSE(shows("You got"));
+    EXPECT_TRUE(shows("Your progress could not be saved:"));
+    tapButton(HomeTag::BtnClose);
+    wait(3);
+    EXPECT_FALSE(shows("Your progress could not be saved:")) << "once told is enough";
 
     sql("DROP TRIGGER refusal");
     wait(1.2);

@@ -207,6 +207,9 @@ TEST_F(TownPageTest, ATradeIsSavedWholeOrNotAtAll) {
         trade(row);
         EXPECT_TRUE(holdings() == before) << row;
         EXPECT_TRUE(state().currentInfo->gold == 1000 && state().currentInfo->juel == 10) << row;
+        EXPECT_TRUE(shows("Your progress could not be saved:")) << row;
+        EXPECT_FALSE(shows(shopInfo(shop).thanks)) << row;
+        tapButton(HomeTag::BtnClose);
         leave();
     }
 }

@@ -29,10 +29,10 @@ constexpr char welcome[] =
     "Welcome to the Arena!\nThe prizes you win depend\non the number of people\nyou can beat in succession.\nWanna "
     "give it a shot?";
 
-std::string verdict(const rules::Arena& arena, int record, int wins) {
+std::string verdict(const rules::Arena& arena, int wins, bool isNewRecord) {
     if (wins == 0) return "Try again sometime, okay?";
     if (wins > arena.masteredAbove) return "You've just mastered the\nArena! Congratulations!";
-    return winsLine(wins) + (wins > record ? "\nThat's a new record!" : "");
+    return winsLine(wins) + (isNewRecord ? "\nThat's a new record!" : "");
 }
 
 }  // namespace
@@ -98,13 +98,14 @@ void ArenaPage::say(const std::string& message) {
 void ArenaPage::settleRun() {
     const int wins = info.lastTogijoClearSu;
     const int record = rules::arenaRecord(info, town_);
-    say(verdict(rules::arenaOf(town_), record, wins));
-    if (wins > record) storeRecord(wins);
+    // A record that could not be stored is none.
+    const bool isNewRecord = wins > record && storeRecord(wins);
+    say(verdict(rules::arenaOf(town_), wins, isNewRecord));
     // With prizes, the run is over only once they have been revealed.
     if (arenaPrizes.empty()) baseData.togijoBattle = false;
 }
 
-void ArenaPage::storeRecord(int wins) {
+bool ArenaPage::storeRecord(int wins) {
     const int furthestStage = info.stage;
     const bool stored = scene_.transact([&] {
         int& record = rules::arenaRecord(info, town_);
@@ -114,6 +115,7 @@ void ArenaPage::storeRecord(int wins) {
     if (!stored) arenaPrizes.clear();
     if (info.stage != furthestStage) baseData.selectedStage = info.stage;
     showStars();
+    return stored;
 }
 
 void ArenaPage::award(const rules::ArenaPrize& prize) {

@@ -31,7 +31,8 @@ private:
     void showStars();
     void showPlayer();
     void say(const std::string& message);
-    void storeRecord(int wins);
+    /// Awards the prizes of a new record, and stores them with it. False if that fails, and nothing is won.
+    bool storeRecord(int wins);
     void award(const rules::ArenaPrize& prize);
 
     Town town_ = Town::Town1;  ///< whose arena is on the page

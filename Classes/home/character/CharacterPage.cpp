@@ -1,5 +1,7 @@
 #include "Classes/home/character/CharacterPage.h"
 
+#include <utility>
+
 #include "Classes/common/Constants.h"
 #include "Classes/common/Screen.h"
 #include "Classes/common/Utility.h"
@@ -92,9 +94,10 @@ void CharacterPage::showView(View view) {
 
 void CharacterPage::changeCharacter(int step) {
     const int next = toInt(info.playerId) + step;
-    info.playerId = static_cast<CharacterId>(next < 1 ? info.playerCount : next > info.playerCount ? 1 : next);
-    saveProgress();
-    showCharacter({127, 453});
+    const bool saved = scene_.transact([&] {
+        info.playerId = static_cast<CharacterId>(next < 1 ? info.playerCount : next > info.playerCount ? 1 : next);
+    });
+    if (saved) showCharacter({127, 453});
 }
 
 void CharacterPage::showCharacter(engine::Vec2 portraitPlace) {
@@ -122,8 +125,9 @@ void CharacterPage::showStats() {
 }
 
 void CharacterPage::rename(const std::string& name) {
-    scene_.player->name = name;
-    scene_.playerDao.updateName(*scene_.player);
+    Player& player = *scene_.player;
+    const std::string formerName = std::exchange(player.name, name);
+    if (!scene_.transact([&] { scene_.playerDao.updateName(player); })) player.name = formerName;
     showName();
 }
 
@@ -146,9 +150,11 @@ void CharacterPage::closeBuddyList() {
 }
 
 void CharacterPage::changeBuddy(int motimonoId) {
-    scene_.soubi->otomoMotimonoId = motimonoId;
-    scene_.soubiDao.update(*scene_.soubi);
-    showBuddy();
+    const bool saved = scene_.transact([&] {
+        scene_.soubi->otomoMotimonoId = motimonoId;
+        scene_.soubiDao.update(*scene_.soubi);
+    });
+    if (saved) showBuddy();
 }
 
 void CharacterPage::showBuddy() {

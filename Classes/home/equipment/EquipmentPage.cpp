@@ -94,8 +94,11 @@ bool EquipmentPage::wearsBodyArmourBesides(int slot) const {
 }
 
 void EquipmentPage::equip(int motimonoId) {
-    *selectedSlot_ = motimonoId;
-    scene_.soubiDao.update(*scene_.soubi);
+    // Unless it is saved, the slot keeps what it had.
+    (void)scene_.transact([&] {
+        *selectedSlot_ = motimonoId;
+        scene_.soubiDao.update(*scene_.soubi);
+    });
     showSlots();
 }
 

@@ -74,14 +74,13 @@ void Settings::switchMusic() {
 }
 
 void Settings::toggle(OnOff& state) {
-    state = state == OnOff::On ? OnOff::Off : OnOff::On;
-    saveProgress();
+    // Unless it is saved, the switch stays as it was.
+    (void)scene_.transact([&] { state = state == OnOff::On ? OnOff::Off : OnOff::On; });
 }
 
 void Settings::stepVolume(int& volume, int step) {
     if (step > 0 ? volume >= maxVolume : volume <= 0) return;
-    volume += step;
-    saveProgress();
+    (void)scene_.transact([&] { volume += step; });
 }
 
 void Settings::show() const {

@@ -90,9 +90,11 @@ void StagePage::startBattle() {
 void StagePage::refillStamina() {
     if (info.juel < rules::staminaRefillPrice) return scene_.boxes->showMessage("You don't have enough Gems.");
     scene_.boxes->close();
-    info.kodoP = staminaMax();
-    info.juel -= rules::staminaRefillPrice;
-    saveProgress();
+    const bool saved = scene_.transact([this] {
+        info.kodoP = staminaMax();
+        info.juel -= rules::staminaRefillPrice;
+    });
+    if (!saved) return;
     showPurse();
     updateStamina();
 }

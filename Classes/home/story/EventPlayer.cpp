@@ -172,6 +172,7 @@ void EventPlayer::end() {
         scene_.onClick(HomeTag::SilentClick);
     } else {
         bringTownMusicBack();
+        scene_.tellUntoldFault();
     }
 }
 

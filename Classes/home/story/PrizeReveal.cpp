@@ -57,6 +57,7 @@ void PrizeReveal::start(const RecordList<Item>& prizes) {
     after(delay, [this, layer] {
         layer->removeFromParent();
         scene_.boxes->close();
+        scene_.tellUntoldFault();
     });
 }
 

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "Classes/data/Transaction.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/dialogs/ModalBoxes.h"
 #include "Classes/home/options/OptionsPage.h"
@@ -41,11 +44,15 @@ void MenuScene::juelUpdate() {
 }
 
 void MenuScene::creditGems(int gems, const std::function<void()>& settle) {
-    const bool credited = transact([&] {
+    const bool credited = saveWithInfo([&] {
         settle();
         info->juel += gems;
     });
-    if (!credited) return;
+    if (!credited) {
+        // The gems keep waiting, and each tick tries again: once told is enough.
+        if (!std::exchange(creditFaultTold_, true)) tellNotSaved(lastSaveFault());
+        return;
+    }
     stagePage->showPurse();
     townPage->showBalance();
     boxes->showMessage("You got " + std::to_string(gems) + " Gems!");

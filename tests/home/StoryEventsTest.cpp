@@ -314,6 +314,19 @@ TEST_F(StoryEventsTest, AnEventThatCannotBeSavedStaysDueAndIsPaidOnceItIs) {
     EXPECT_EQ(stored("GOLD"), 100);
 }
 
+TEST_F(StoryEventsTest, AFailedSaveOfTheDuelIsToldOnceItsSequelHasPlayed) {
+    reachStage(27);
+    startHome();
+    // As the duel after event 3 leaves it when its save fails.
+    state().mahojinEvent = true;
+    state().untoldSaveFault = SaveFault::DiskFull;
+    reloadHome();
+    wait(1);
+    EXPECT_FALSE(shows("Your progress could not be saved:")) << "the staging would have closed it";
+    EXPECT_EQ(playOut(), Events{Event90});
+    EXPECT_TRUE(shows("the disk is full."));
+}
+
 TEST_F(StoryEventsTest, TwoEventsCanPlayInOneSceneAndARewardSurvivesQuitting) {
     clearStage(15, Event2);
     setInfo("EVENT1_FLG = 1");

@@ -25,7 +25,10 @@ constexpr float liftCost = 1.5f;
 /// A balloon lower than the head leaves its tail pointing past it.
 constexpr float dropCost = 6;
 constexpr float leanCost = 0.5f;
-constexpr float missCost = 8;
+constexpr float missCost = 3;
+/// What each pixel between the tail's end and the speaker's head costs.
+constexpr float gapCost = 1;
+constexpr float tailAsides[] = {0, -30, 30, -60, 60, -90, 90};
 
 float overlap(const Rect& a, const Rect& b) {
     const Rect common = a.intersection(b);
@@ -59,13 +62,22 @@ BalloonPlace placeBalloon(const BalloonShape& shape, Vec2 head, std::span<const 
     const float lowestTailX = cornerMargin;
     const float highestTailX = std::max(lowestTailX, width - cornerMargin - shape.tailWidth);
 
-    const auto costOf = [&](const Rect& body, const Rect& tail) {
+    const auto costOf = [&](const Rect& area) {
         float cost = 0;
         for (const Obstacle& obstacle : obstacles) {
-            cost += faceCost * (overlap(obstacle.face, body) + overlap(obstacle.face, tail));
-            cost += figureCost * (overlap(obstacle.body, body) + overlap(obstacle.body, tail));
+            cost += faceCost * overlap(obstacle.face, area) + figureCost * overlap(obstacle.body, area);
         }
         return cost;
+    };
+    /// Where a tail hanging from `top` in the column from `x` has to stop short of the faces below it.
+    const auto lowestEnd = [&](float x, float top) {
+        float end = std::max(tip.y, top - shape.tailHeight * longestStretch);
+        for (const Obstacle& obstacle : obstacles) {
+            const Rect& face = obstacle.face;
+            const bool inColumn = face.maxX() > x && face.x < x + shape.tailWidth;
+            if (inColumn && face.maxY() <= top && !face.empty()) end = std::max(end, face.maxY() + 1);
+        }
+        return end;
     };
 
     Candidate best;
@@ -74,27 +86,30 @@ BalloonPlace placeBalloon(const BalloonShape& shape, Vec2 head, std::span<const 
     const float lowest = room.y;
     const float highest = std::max(lowest, room.maxY() - height);
     for (float left = leftmost; left <= rightmost; left += searchStep) {
-        // A balloon that reaches out to the right of its speaker has its tail near its left end, slanting back.
-        const bool mirrored = !shape.fixedTailX && tip.x < left + width / 2;
-        const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
-        const float tailX = shape.fixedTailX.value_or(std::clamp(tip.x - left - tipX, lowestTailX, highestTailX));
-        const float miss = std::abs(left + tailX + tipX - tip.x);
         const float lean = std::abs(left + width / 2 - (tip.x + shape.lean));
-
         for (float footY = lowest; footY <= highest; footY += searchStep) {
             const float lift = footY - tip.y;
-            const float stretch =
-                lift > 0 && !shape.fixedTailX ? std::min(1 + lift / shape.tailHeight, longestStretch) : 1;
-            const float tailTop = footY + shape.tailHeight;
-            const float tailHeight = shape.tailHeight * stretch;
             const Rect body{left, footY + shape.tailRoom, width, height - shape.tailRoom};
-            const Rect tail{left + tailX, tailTop - tailHeight, shape.tailWidth, tailHeight};
+            const float bodyCost = lean * leanCost + (lift >= 0 ? lift * liftCost : -lift * dropCost) + costOf(body);
+            if (bodyCost >= best.cost) continue;
 
-            float cost = lean * leanCost + miss * missCost + (lift >= 0 ? lift * liftCost : -lift * dropCost);
-            if (cost >= best.cost) continue;
-            cost += costOf(body, tail);
-            if (cost >= best.cost) continue;
-            best = {{{left + width / 2, footY}, tailX, mirrored, stretch}, cost};
+            // A tail may come down a little to one side of the speaker, to pass between the heads of others.
+            for (const float aside : tailAsides) {
+                if (shape.fixedTailX && aside != 0) break;
+                const float aim = tip.x + aside;
+                // A balloon that reaches out to the right of its speaker has its tail near its left end, slanting back.
+                const bool mirrored = !shape.fixedTailX && aim < left + width / 2;
+                const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
+                const float tailX = shape.fixedTailX.value_or(std::clamp(aim - left - tipX, lowestTailX, highestTailX));
+                const float tailTop = footY + shape.tailHeight;
+                const float end =
+                    shape.fixedTailX || lift <= 0 ? footY : std::min(footY, lowestEnd(left + tailX, tailTop));
+                const Rect tail{left + tailX, end, shape.tailWidth, tailTop - end};
+                const float miss = std::abs(left + tailX + tipX - tip.x);
+                const float cost = bodyCost + miss * missCost + std::max(0.f, end - tip.y) * gapCost + costOf(tail);
+                if (cost >= best.cost) continue;
+                best = {{{left + width / 2, footY}, tailX, mirrored, (tailTop - end) / shape.tailHeight}, cost};
+            }
         }
     }
     return best.place;

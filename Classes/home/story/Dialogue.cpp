@@ -1,6 +1,5 @@
 #include "Classes/home/story/Dialogue.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "Classes/common/Screen.h"

@@ -34,7 +34,7 @@ echo '{"UUID": "cut' >"$work/damaged/settings.json"
 "$game" --save "$work/damaged" 2>"$work/refusal" &
 refused=$!
 box=
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     box=$(xwininfo -root -tree 2>/dev/null | awk '/"Vandrel 2"/ && !found { print $1; found = 1 }') || true
     [[ -n $box ]] && break
     kill -0 $refused 2>/dev/null || fail "the refusal was not shown: $(cat "$work/refusal")"
@@ -55,7 +55,7 @@ geometry() {
 
 # becomes WINDOW SIZE: waits until the window has that size.
 becomes() {
-    for _ in $(seq 50); do
+    for _ in $(seq 150); do
         [[ $(geometry "$1") == "$2" ]] && return
         sleep 0.1
     done

@@ -187,8 +187,9 @@ TEST(EffectMixer, ALoopGoesBackToTheClipsLoopStartOrToItsBeginningWhenThatIsPast
     }
 }
 
-/// An ID3v2 tag of the given version around the frames, each an identifier and a body.
-std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::string, std::string>>& frames) {
+/// An ID3v2 tag of the given version around the frames, each an identifier and a body, and then the audio.
+std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::string, std::string>>& frames,
+                                 const std::string& audio = "\xff\xfb audio") {
     std::string body;
     for (const auto& [id, content] : frames) {
         const auto size = static_cast<std::uint32_t>(content.size());
@@ -199,7 +200,7 @@ std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::s
     }
     std::string tag = "ID3" + std::string{static_cast<char>(version), 0, 0};
     for (int byte = 3; byte >= 0; --byte) tag += static_cast<char>(body.size() >> (7 * byte) & 0x7f);
-    tag += body + "\xff\xfb audio";
+    tag += body + audio;
     return {tag.begin(), tag.end()};
 }
 
@@ -228,6 +229,32 @@ TEST(LoopTag, IsTheNumberInTheTextFrameLoopstart) {
     EXPECT_EQ(loopStartOf(std::span(whole).first(20)), std::nullopt);
     EXPECT_EQ(loopStartOf(whole), 9u);
     EXPECT_EQ(tagSize(whole), whole.size() - std::string("\xff\xfb audio").size());
+}
+
+TEST_F(Audio, ADeviceLoopsMusicFromTheFrameThatItsTagNames) {
+    // Forty silent frames of MPEG audio, 1152 samples each, whose loop starts half-way.
+    const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
+    std::string tune;
+    for (int frame = 0; frame < 40; ++frame) tune += silence;
+    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "23040")}}, tune);
+    assets.write("tune", std::string(file.begin(), file.end()));
+
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    const auto backend = openDeviceAudio();
+    ASSERT_TRUE(backend);
+    const auto voice = backend->playMusic("tune", {.loop = true});
+    ASSERT_TRUE(voice);
+    backend->update(0);
+    EXPECT_NEAR(voice->duration(), 46080.f / EffectMixer::framesPerSecond, 1e-4f);
+    voice->seek(1);
+    float position = 1;
+    for (int frame = 0; frame < 300 && position >= 1; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        backend->update(0.01f);
+        position = voice->position();
+    }
+    EXPECT_GE(position, 0.5f);
+    EXPECT_LT(position, 0.9f);
 }
 
 TEST(EffectMixer, AVoiceStoppedWithinItsFrameCostsNoDecoding) {

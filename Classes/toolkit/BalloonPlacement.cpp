@@ -11,7 +11,9 @@ using engine::Vec2;
 
 namespace {
 
-constexpr float searchStep = 4;
+/// The places are tried on a coarse grid, and then on a fine one round the best of them.
+constexpr float coarseStep = 8;
+constexpr float fineStep = 2;
 /// The tail keeps off the balloon's rounded corners.
 constexpr float cornerMargin = 24;
 constexpr float tipGap = 2;
@@ -81,36 +83,43 @@ BalloonPlace placeBalloon(const BalloonShape& shape, Vec2 head, std::span<const 
     };
 
     Candidate best;
-    const float leftmost = room.x;
-    const float rightmost = std::max(leftmost, room.maxX() - width);
-    const float lowest = room.y;
-    const float highest = std::max(lowest, room.maxY() - height);
-    for (float left = leftmost; left <= rightmost; left += searchStep) {
-        const float lean = std::abs(left + width / 2 - (tip.x + shape.lean));
-        for (float footY = lowest; footY <= highest; footY += searchStep) {
-            const float lift = footY - tip.y;
-            const Rect body{left, footY + shape.tailRoom, width, height - shape.tailRoom};
-            const float bodyCost = lean * leanCost + (lift >= 0 ? lift * liftCost : -lift * dropCost) + costOf(body);
-            if (bodyCost >= best.cost) continue;
+    /// Tries the lower left corners in `corners`.
+    const auto search = [&](const Rect& corners, float step) {
+        for (float left = corners.x; left <= corners.maxX(); left += step) {
+            const float lean = std::abs(left + width / 2 - (tip.x + shape.lean));
+            for (float footY = corners.y; footY <= corners.maxY(); footY += step) {
+                const float lift = footY - tip.y;
+                const Rect body{left, footY + shape.tailRoom, width, height - shape.tailRoom};
+                const float bodyCost =
+                    lean * leanCost + (lift >= 0 ? lift * liftCost : -lift * dropCost) + costOf(body);
+                if (bodyCost >= best.cost) continue;
 
-            // A tail may come down a little to one side of the speaker, to pass between the heads of others.
-            for (const float aside : tailAsides) {
-                if (shape.fixedTailX && aside != 0) break;
-                const float aim = tip.x + aside;
-                // A balloon that reaches out to the right of its speaker has its tail near its left end, slanting back.
-                const bool mirrored = !shape.fixedTailX && aim < left + width / 2;
-                const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
-                const float tailX = shape.fixedTailX.value_or(std::clamp(aim - left - tipX, lowestTailX, highestTailX));
-                const float tailTop = footY + shape.tailHeight;
-                const float end =
-                    shape.fixedTailX || lift <= 0 ? footY : std::min(footY, lowestEnd(left + tailX, tailTop));
-                const Rect tail{left + tailX, end, shape.tailWidth, tailTop - end};
-                const float miss = std::abs(left + tailX + tipX - tip.x);
-                const float cost = bodyCost + miss * missCost + std::max(0.f, end - tip.y) * gapCost + costOf(tail);
-                if (cost >= best.cost) continue;
-                best = {{{left + width / 2, footY}, tailX, mirrored, (tailTop - end) / shape.tailHeight}, cost};
+                // A tail may come down a little to one side of the speaker, to pass between the heads of others.
+                for (const float aside : tailAsides) {
+                    if (shape.fixedTailX && aside != 0) break;
+                    const float aim = tip.x + aside;
+                    // A balloon reaching out right of its speaker has its tail near its left end, slanting back.
+                    const bool mirrored = !shape.fixedTailX && aim < left + width / 2;
+                    const float tipX = mirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
+                    const float tailX =
+                        shape.fixedTailX.value_or(std::clamp(aim - left - tipX, lowestTailX, highestTailX));
+                    const float tailTop = footY + shape.tailHeight;
+                    const float end =
+                        shape.fixedTailX || lift <= 0 ? footY : std::min(footY, lowestEnd(left + tailX, tailTop));
+                    const Rect tail{left + tailX, end, shape.tailWidth, tailTop - end};
+                    const float miss = std::abs(left + tailX + tipX - tip.x);
+                    const float cost = bodyCost + miss * missCost + std::max(0.f, end - tip.y) * gapCost + costOf(tail);
+                    if (cost >= best.cost) continue;
+                    best = {{{left + width / 2, footY}, tailX, mirrored, (tailTop - end) / shape.tailHeight}, cost};
+                }
             }
         }
-    }
+    };
+    const Rect places{room.x, room.y, std::max(0.f, room.maxX() - width - room.x),
+                      std::max(0.f, room.maxY() - height - room.y)};
+    search(places, coarseStep);
+    const Vec2 corner = best.place.foot - Vec2{width / 2, 0};
+    const Rect around{corner.x - coarseStep, corner.y - coarseStep, 2 * coarseStep, 2 * coarseStep};
+    search(around.intersection(places), fineStep);
     return best.place;
 }

@@ -1,7 +1,11 @@
 #include "tools/bench/EngineScenes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Environment.h"
@@ -101,6 +105,19 @@ void addCounters(Scene& scene) {
     }
 }
 
+/// TWEEN_COUNT from the environment, or 10,000.
+int tweenCount() {
+    const char* const given = std::getenv("TWEEN_COUNT");
+    if (!given) return 10000;
+    const std::string_view text(given);
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (error != std::errc() || end != text.data() + text.size() || count < 0) {
+        throw std::invalid_argument("TWEEN_COUNT must be a whole number of sprites, not \"" + std::string(text) + "\"");
+    }
+    return count;
+}
+
 /// Goes to a random place, turning once on the way.
 class Wander final : public Tween {
 public:
@@ -139,7 +156,7 @@ Ref<Scene> makeBattleScene() {
 Ref<Scene> makeTweenScene() {
     const auto scene = make<Scene>();
     const Ref<Texture> texture = paint({16, 16}, tile);
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = tweenCount(); i > 0; --i) {
         addSprite(*scene, texture, randomPlace())
             ->runAction(act::repeatForever(std::make_unique<Wander>(1 + randomShare() * 2)));
     }

@@ -10,7 +10,7 @@ inline constexpr engine::Size screen{1136, 640};
 /// Three full-screen layers, five clouds, 150 spinning sprites, 500 sparks and twelve changing labels.
 engine::Ref<engine::Scene> makeBattleScene();
 
-/// 10,000 sprites, each moving and turning under an action.
+/// TWEEN_COUNT sprites (10,000 unless set), each moving and turning under an action.
 engine::Ref<engine::Scene> makeTweenScene();
 
 }  // namespace bench

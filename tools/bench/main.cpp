@@ -27,7 +27,7 @@ void measureEngine(engine::Ref<engine::Scene> (*makeScene)()) {
 }
 
 constexpr char usage[] =
-    "usage: vandrel-bench battle|tween                           the engine alone\n"
+    "usage: vandrel-bench battle|tween                           the engine alone; TWEEN_COUNT sprites move in tween\n"
     "       vandrel-bench prepare|play|simulate|scenes SAVE_DIR  the real game; see scripts/bench\n"
     "       vandrel-bench now                                    the time, to pass as START_MS\n";
 

@@ -21,9 +21,11 @@ void DrawList::addQuad(Texture* texture, Blend blend, const Transform& transform
     if (color.a == 0 || area.empty()) return;
     const Batch* last = batches_.empty() ? nullptr : &batches_.back();
     if (!last || last->texture.get() != texture || last->blend != blend || last->clip != clip_) {
-        batches_.push_back({texture, blend, clip_, vertexCount_ / 4, 0});
+        batches_.push_back({texture, blend, clip_, vertexCount_ / 4, 0, true});
     }
-    ++batches_.back().quads;
+    Batch& batch = batches_.back();
+    ++batch.quads;
+    batch.opaque &= color.a == 255;
 
     if (vertices_.size() < vertexCount_ + 4) vertices_.resize(2 * vertexCount_ + 4);
     Vertex* quad = &vertices_[vertexCount_];

@@ -33,6 +33,8 @@ public:
         std::optional<Rect> clip;
         std::size_t firstQuad;
         std::size_t quads;
+        /// Whether every quad is at full opacity.
+        bool opaque;
     };
 
     void clear();

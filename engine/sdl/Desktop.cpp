@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/Director.h"
+#include "engine/sdl/Letterbox.h"
 
 namespace engine {
 namespace {
@@ -65,21 +66,24 @@ void toggleFullScreen(const SDL_KeyboardEvent& key) {
 }
 
 void handleEvent(Director& director, const SDL_Event& event) {
-    // The renderer's logical size has turned mouse positions into points already; only y is still downwards.
     static Vec2 pointer;
-    const auto pointAt = [&](int x, int y) {
-        return pointer = {static_cast<float>(x), director.view().designSize.height - static_cast<float>(y)};
+    const auto pointAt = [&](Uint32 window, int x, int y) {
+        const Size design = director.view().designSize;
+        const Vec2 point = designPointAt(SDL_GetWindowFromID(window), design, x, y);
+        return pointer = {point.x, design.height - point.y};
     };
     Input& input = director.input();
     switch (event.type) {
         case SDL_QUIT: return director.end();
         case SDL_WINDOWEVENT: lastWindowId = event.window.windowID; return handleWindowEvent(director, event.window);
-        case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.windowID, event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.touchDown(pointAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.touchDown(pointAt(event.button.windowID, event.button.x, event.button.y));
             return;
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) input.touchUp(pointAt(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.touchUp(pointAt(event.button.windowID, event.button.x, event.button.y));
             return;
         case SDL_MOUSEWHEEL: return input.scroll(pointer, event.wheel.preciseY);
         case SDL_KEYDOWN:

@@ -11,54 +11,168 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/sdl/Desktop.h"
+#include "engine/sdl/Letterbox.h"
 
 namespace engine {
 namespace {
 
 constexpr int bytesPerPixel = 4;
-/// Larger batches are cut, so that indices fit 16 bits and SDL's copy of the vertices stays in the cache.
-constexpr std::size_t quadsPerCall = 2048;
 
-/// The window and its SDL renderer. Textures share it, because they must go first.
+/// The OpenGL 2.1 entry points that drawing uses, looked up once the context exists.
+struct Gl {
+#define VANDREL_GL_FUNCTIONS(F)                                  \
+    F(ActiveTexture, PFNGLACTIVETEXTUREPROC)                     \
+    F(AttachShader, PFNGLATTACHSHADERPROC)                       \
+    F(BindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC)           \
+    F(BindBuffer, PFNGLBINDBUFFERPROC)                           \
+    F(BindTexture, decltype(&glBindTexture))                     \
+    F(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)             \
+    F(BufferData, PFNGLBUFFERDATAPROC)                           \
+    F(Clear, decltype(&glClear))                                 \
+    F(ClearColor, decltype(&glClearColor))                       \
+    F(CompileShader, PFNGLCOMPILESHADERPROC)                     \
+    F(CreateProgram, PFNGLCREATEPROGRAMPROC)                     \
+    F(CreateShader, PFNGLCREATESHADERPROC)                       \
+    F(DeleteBuffers, PFNGLDELETEBUFFERSPROC)                     \
+    F(DeleteProgram, PFNGLDELETEPROGRAMPROC)                     \
+    F(DeleteShader, PFNGLDELETESHADERPROC)                       \
+    F(DeleteTextures, decltype(&glDeleteTextures))               \
+    F(Disable, decltype(&glDisable))                             \
+    F(DrawElements, decltype(&glDrawElements))                   \
+    F(Enable, decltype(&glEnable))                               \
+    F(EnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
+    F(Finish, decltype(&glFinish))                               \
+    F(GenBuffers, PFNGLGENBUFFERSPROC)                           \
+    F(GenTextures, decltype(&glGenTextures))                     \
+    F(GetError, decltype(&glGetError))                           \
+    F(GetIntegerv, decltype(&glGetIntegerv))                     \
+    F(GetProgramiv, PFNGLGETPROGRAMIVPROC)                       \
+    F(GetShaderiv, PFNGLGETSHADERIVPROC)                         \
+    F(GetString, decltype(&glGetString))                         \
+    F(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)           \
+    F(LinkProgram, PFNGLLINKPROGRAMPROC)                         \
+    F(PixelStorei, decltype(&glPixelStorei))                     \
+    F(ReadPixels, decltype(&glReadPixels))                       \
+    F(Scissor, decltype(&glScissor))                             \
+    F(ShaderSource, PFNGLSHADERSOURCEPROC)                       \
+    F(TexImage2D, decltype(&glTexImage2D))                       \
+    F(TexParameteri, decltype(&glTexParameteri))                 \
+    F(Uniform1i, PFNGLUNIFORM1IPROC)                             \
+    F(Uniform4f, PFNGLUNIFORM4FPROC)                             \
+    F(UseProgram, PFNGLUSEPROGRAMPROC)                           \
+    F(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)         \
+    F(Viewport, decltype(&glViewport))
+#define VANDREL_GL_MEMBER(name, type) type name = nullptr;
+    VANDREL_GL_FUNCTIONS(VANDREL_GL_MEMBER)
+#undef VANDREL_GL_MEMBER
+
+    // Drawing off screen needs these too, under their core or their extension's names.
+    PFNGLGENFRAMEBUFFERSPROC GenFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC DeleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC BindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC FramebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC CheckFramebufferStatus = nullptr;
+
+    /// False when an entry point is missing.
+    bool load() {
+        bool complete = true;
+        const auto find = [&complete]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+            complete &= function != nullptr;
+        };
+#define VANDREL_GL_LOAD(name, type) find(name, "gl" #name);
+        VANDREL_GL_FUNCTIONS(VANDREL_GL_LOAD)
+#undef VANDREL_GL_LOAD
+        const auto findEither = [](auto& function, const char* core, const char* extension) {
+            using Function = std::remove_reference_t<decltype(function)>;
+            function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(core));
+            if (!function) function = reinterpret_cast<Function>(SDL_GL_GetProcAddress(extension));
+            return function != nullptr;
+        };
+        offscreen = findEither(GenFramebuffers, "glGenFramebuffers", "glGenFramebuffersEXT") &&
+                    findEither(DeleteFramebuffers, "glDeleteFramebuffers", "glDeleteFramebuffersEXT") &&
+                    findEither(BindFramebuffer, "glBindFramebuffer", "glBindFramebufferEXT") &&
+                    findEither(FramebufferTexture2D, "glFramebufferTexture2D", "glFramebufferTexture2DEXT") &&
+                    findEither(CheckFramebufferStatus, "glCheckFramebufferStatus", "glCheckFramebufferStatusEXT");
+        return complete;
+    }
+
+    bool offscreen = false;
+#undef VANDREL_GL_FUNCTIONS
+};
+
+/// The window and its OpenGL context. Textures share it, because they must go first.
 struct Device {
     Device() = default;
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
-        if (renderer) SDL_DestroyRenderer(renderer);
+        if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    /// Makes the context the current one, for whatever comes next.
+    void use() const {
+        if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
+    }
+
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    SDL_GLContext context = nullptr;
+    Gl gl;
+    int maxTextureSize = 0;
 };
 
-class SdlTexture final : public DeviceTexture {
+class GlTexture final : public DeviceTexture {
 public:
-    SdlTexture(std::shared_ptr<Device> device, int width, int height, SDL_TextureAccess access)
-        : device_(std::move(device)),
-          texture_(SDL_CreateTexture(device_->renderer, SDL_PIXELFORMAT_RGBA32, access, width, height)) {
-        if (!texture_) log("cannot make a texture of %d x %d: %s", width, height, SDL_GetError());
+    GlTexture(std::shared_ptr<Device> device, int width, int height, const std::uint8_t* pixels)
+        : device_(std::move(device)) {
+        const Gl& gl = device_->gl;
+        if (width <= 0 || height <= 0 || width > device_->maxTextureSize || height > device_->maxTextureSize) {
+            log("cannot make a texture of %d x %d: the largest is %d", width, height, device_->maxTextureSize);
+            return;
+        }
+        device_->use();
+        gl.GenTextures(1, &name_);
+        gl.BindTexture(GL_TEXTURE_2D, name_);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        applyFilter();
+        gl.GetError();
+        gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (const GLenum error = gl.GetError(); error != GL_NO_ERROR) {
+            log("cannot make a texture of %d x %d: error 0x%x", width, height, error);
+            gl.DeleteTextures(1, &name_);
+            name_ = 0;
+        }
     }
-    ~SdlTexture() override {
-        if (texture_) SDL_DestroyTexture(texture_);
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+    ~GlTexture() override {
+        if (!name_) return;
+        device_->use();
+        device_->gl.DeleteTextures(1, &name_);
     }
 
-    SDL_Texture* get() const { return texture_; }
+    GLuint name() const { return name_; }
 
+    /// For the texture that is bound.
     void setFilter(Filter filter) {
-        if (std::exchange(filter_, filter) == filter) return;
-        SDL_RenderFlush(device_->renderer);  // Queued quads would get the new mode too.
-        SDL_SetTextureScaleMode(texture_, filter == Filter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        if (std::exchange(filter_, filter) != filter) applyFilter();
     }
 
     /// Whether no pixel lets anything through, so that it can be drawn without blending.
     bool opaque = false;
 
 private:
+    void applyFilter() const {
+        const GLint mode = filter_ == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+        device_->gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+        device_->gl.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+    }
+
     std::shared_ptr<Device> device_;
-    SDL_Texture* texture_;
+    GLuint name_ = 0;
     Filter filter_ = Filter::Nearest;
 };
 
@@ -80,44 +194,122 @@ void unmultiply(Image& image) {
     }
 }
 
-SDL_Rect rounded(const Rect& rect) {
-    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {round(rect.x), round(rect.y), round(rect.width), round(rect.height)};
+constexpr const char* vertexShader = R"(#version 120
+attribute vec2 position;
+attribute vec4 color;
+attribute vec2 uv;
+uniform vec4 placing;
+varying vec4 tint;
+varying vec2 texel;
+void main() {
+    gl_Position = vec4(position * placing.xy + placing.zw, 0.0, 1.0);
+    tint = color;
+    texel = uv;
 }
+)";
 
-class SdlRenderer final : public Renderer {
+constexpr const char* fragmentShader = R"(#version 120
+uniform sampler2D picture;
+varying vec4 tint;
+varying vec2 texel;
+void main() {
+    gl_FragColor = texture2D(picture, texel) * tint;
+}
+)";
+
+enum Attribute : GLuint { position, color, uv };
+
+class GlRenderer final : public Renderer {
 public:
-    SdlRenderer(std::shared_ptr<Device> device, Size designSize) : device_(std::move(device)), designSize_(designSize) {
-        SDL_RenderSetLogicalSize(sdl(), static_cast<int>(designSize.width), static_cast<int>(designSize.height));
-        for (std::size_t quad = 0; quad < quadsPerCall; ++quad) {
-            for (std::size_t corner : {0, 1, 2, 0, 2, 3})
-                indices_.push_back(static_cast<std::uint16_t>(4 * quad + corner));
+    GlRenderer(std::shared_ptr<Device> device, Size designSize) : device_(std::move(device)), designSize_(designSize) {
+        const Gl& gl = device_->gl;
+        program_ = gl.CreateProgram();
+        for (const auto& [type, source] :
+             {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+            const GLuint shader = gl.CreateShader(type);
+            gl.ShaderSource(shader, 1, &source, nullptr);
+            gl.CompileShader(shader);
+            GLint compiled = GL_FALSE;
+            gl.GetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+            if (!compiled)
+                throw std::runtime_error("OpenGL cannot compile the game's shaders: update your graphics driver.");
+            gl.AttachShader(program_, shader);
+            gl.DeleteShader(shader);
         }
+        gl.BindAttribLocation(program_, Attribute::position, "position");
+        gl.BindAttribLocation(program_, Attribute::color, "color");
+        gl.BindAttribLocation(program_, Attribute::uv, "uv");
+        gl.LinkProgram(program_);
+        GLint linked = GL_FALSE;
+        gl.GetProgramiv(program_, GL_LINK_STATUS, &linked);
+        if (!linked) throw std::runtime_error("OpenGL cannot link the game's shaders: update your graphics driver.");
+        gl.UseProgram(program_);
+        gl.Uniform1i(gl.GetUniformLocation(program_, "picture"), 0);
+        placing_ = gl.GetUniformLocation(program_, "placing");
+
+        gl.GenBuffers(1, &vertexBuffer_);
+        gl.GenBuffers(1, &indexBuffer_);
+        gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        for (const GLuint attribute : {Attribute::position, Attribute::color, Attribute::uv})
+            gl.EnableVertexAttribArray(attribute);
+        gl.ActiveTexture(GL_TEXTURE0);
+        gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
+
+        // Plain quads are drawn with a white texel, so that one program serves all.
+        constexpr std::uint8_t whitePixel[] = {255, 255, 255, 255};
+        white_ = std::make_unique<GlTexture>(device_, 1, 1, whitePixel);
+        white_->opaque = true;
+    }
+
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer() override {
+        device_->use();
+        const Gl& gl = device_->gl;
+        white_.reset();
+        gl.DeleteBuffers(1, &vertexBuffer_);
+        gl.DeleteBuffers(1, &indexBuffer_);
+        gl.DeleteProgram(program_);
     }
 
     std::unique_ptr<DeviceTexture> createTexture(const Image& image) override {
-        auto texture = std::make_unique<SdlTexture>(device_, image.width, image.height, SDL_TEXTUREACCESS_STATIC);
-        if (!texture->get()) return nullptr;
-        SDL_UpdateTexture(texture->get(), nullptr, image.rgba.data(), image.width * bytesPerPixel);
+        auto texture = std::make_unique<GlTexture>(device_, image.width, image.height, image.rgba.data());
+        if (!texture->name()) return nullptr;
         texture->opaque = isOpaque(image);
         return texture;
     }
 
     void draw(const DrawList& list) override {
         upload(list);
-        paint(list, 255);
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(device_->window, &width, &height);
+        if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        paint(list, 255, width, height, fit(designSize_, width, height), false);
     }
 
-    void present() override { SDL_RenderPresent(sdl()); }
+    void present() override { SDL_GL_SwapWindow(device_->window); }
 
     Image drawToImage(const DrawList& list, int width, int height) override {
         upload(list);
         Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * bytesPerPixel))};
-        const SdlTexture target(device_, width, height, SDL_TEXTUREACCESS_TARGET);
-        if (!target.get() || SDL_SetRenderTarget(sdl(), target.get()) != 0) return image;
-        paint(list, 0);
-        SDL_RenderReadPixels(sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * bytesPerPixel);
-        SDL_SetRenderTarget(sdl(), nullptr);
+        const Gl& gl = device_->gl;
+        if (!gl.offscreen) return image;
+        const GlTexture target(device_, width, height, nullptr);
+        if (!target.name()) return image;
+        GLuint framebuffer = 0;
+        gl.GenFramebuffers(1, &framebuffer);
+        gl.BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
+        if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+            // Drawn upside down, so that the rows come back from the top.
+            paint(list, 0, width, height, {0, 0, width, height, 1}, true);
+            gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+        }
+        gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl.DeleteFramebuffers(1, &framebuffer);
         unmultiply(image);
         return image;
     }
@@ -125,75 +317,132 @@ public:
     float pixelScale() const override {
         int width = 0;
         int height = 0;
-        SDL_GetRendererOutputSize(sdl(), &width, &height);
+        SDL_GL_GetDrawableSize(device_->window, &width, &height);
         return std::min(static_cast<float>(width) / designSize_.width, static_cast<float>(height) / designSize_.height);
     }
 
-    void finish() override { reinterpret_cast<decltype(&glFinish)>(SDL_GL_GetProcAddress("glFinish"))(); }
+    void finish() override { device_->gl.Finish(); }
 
     RendererReport report() const override {
-        const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
-        return {reinterpret_cast<const char*>(getString(GL_RENDERER)), SDL_GL_GetSwapInterval() != 0, drawCalls_};
+        return {reinterpret_cast<const char*>(device_->gl.GetString(GL_RENDERER)), SDL_GL_GetSwapInterval() != 0,
+                drawCalls_};
     }
 
 private:
-    SDL_Renderer* sdl() const { return device_->renderer; }
-
     void upload(const DrawList& list) {
         for (const DrawList::Batch& batch : list.batches()) {
             if (batch.texture) batch.texture->upload(*this);
         }
+        device_->use();
     }
 
-    void paint(const DrawList& list, std::uint8_t backgroundAlpha) {
-        SDL_SetRenderDrawColor(sdl(), 0, 0, 0, backgroundAlpha);
-        SDL_RenderClear(sdl());
+    /// Draws the list on the framebuffer that is bound, of `width` x `height` pixels.
+    void paint(const DrawList& list, std::uint8_t backgroundAlpha, int width, int height, const Placing& placing,
+               bool flipped) {
+        const Gl& gl = device_->gl;
+        gl.Disable(GL_SCISSOR_TEST);
+        gl.Viewport(0, 0, width, height);
+        gl.ClearColor(0, 0, 0, static_cast<float>(backgroundAlpha) / 255);
+        gl.Clear(GL_COLOR_BUFFER_BIT);
+        gl.Viewport(placing.x, placing.y, placing.width, placing.height);
+        const float across = 2 * placing.scale / static_cast<float>(placing.width);
+        const float down = 2 * placing.scale / static_cast<float>(placing.height);
+        gl.Uniform4f(placing_, across, flipped ? down : -down, -1, flipped ? -1 : 1);
+
+        const std::span<const DrawList::Vertex> vertices = list.vertices();
         drawCalls_ = static_cast<int>(list.batches().size());
-        for (const DrawList::Batch& batch : list.batches()) {
-            paint(batch, list.vertices().subspan(4 * batch.firstQuad, 4 * batch.quads));
-        }
-        SDL_RenderSetClipRect(sdl(), nullptr);
-        SDL_RenderFlush(sdl());
+        if (vertices.empty()) return;
+        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        constexpr GLsizei stride = sizeof(DrawList::Vertex);
+        gl.VertexAttribPointer(Attribute::position, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawList::Vertex, position)));
+        gl.VertexAttribPointer(Attribute::color, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawList::Vertex, color)));
+        gl.VertexAttribPointer(Attribute::uv, 2, GL_FLOAT, GL_FALSE, stride,
+                               reinterpret_cast<const void*>(offsetof(DrawList::Vertex, uv)));
+        reserveIndices(vertices.size() / 4);
+
+        bound_ = 0;
+        blending_.reset();
+        clipping_.reset();
+        for (const DrawList::Batch& batch : list.batches()) paint(batch, placing, flipped);
+        gl.Disable(GL_SCISSOR_TEST);
     }
 
-    void paint(const DrawList::Batch& batch, std::span<const DrawList::Vertex> vertices) {
-        auto* texture = batch.texture ? static_cast<SdlTexture*>(batch.texture->device()) : nullptr;
-        if (batch.texture && !texture) return;
+    void paint(const DrawList::Batch& batch, const Placing& placing, bool flipped) {
+        const Gl& gl = device_->gl;
+        auto* texture = batch.texture ? static_cast<GlTexture*>(batch.texture->device()) : white_.get();
+        if (!texture) return;
+        if (std::exchange(bound_, texture->name()) != texture->name()) gl.BindTexture(GL_TEXTURE_2D, texture->name());
+        if (batch.texture) texture->setFilter(batch.texture->filter());
 
-        SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        if (blend == SDL_BLENDMODE_BLEND && (!texture || texture->opaque) &&
-            std::ranges::all_of(vertices, [](const DrawList::Vertex& vertex) { return vertex.color.a == 255; })) {
-            blend = SDL_BLENDMODE_NONE;
+        const Blending blending = batch.blend == Blend::Additive    ? Blending::Add
+                                  : texture->opaque && batch.opaque ? Blending::None
+                                                                    : Blending::Mix;
+        if (blending_ != blending) {
+            if (blending == Blending::None) {
+                gl.Disable(GL_BLEND);
+            } else {
+                if (!blending_ || blending_ == Blending::None) gl.Enable(GL_BLEND);
+                if (blending == Blending::Add) {
+                    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                } else {
+                    gl.BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                }
+            }
+            blending_ = blending;
         }
-        if (texture) {
-            texture->setFilter(batch.texture->filter());
-            SDL_SetTextureBlendMode(texture->get(), blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(sdl(), blend);
+        if (clipping_ != batch.clip) {
+            if (batch.clip) {
+                const SDL_Rect clip = pixelsOf(*batch.clip, placing, flipped);
+                if (!clipping_ || !*clipping_) gl.Enable(GL_SCISSOR_TEST);
+                gl.Scissor(clip.x, clip.y, clip.w, clip.h);
+            } else {
+                gl.Disable(GL_SCISSOR_TEST);
+            }
+            clipping_ = batch.clip;
         }
-        const SDL_Rect clip = rounded(batch.clip.value_or(Rect{}));
-        SDL_RenderSetClipRect(sdl(), batch.clip ? &clip : nullptr);
-
-        while (!vertices.empty()) {
-            const std::size_t count = std::min(vertices.size(), 4 * quadsPerCall);
-            submit(texture ? texture->get() : nullptr, vertices.first(count));
-            vertices = vertices.subspan(count);
-        }
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads), GL_UNSIGNED_INT,
+                        reinterpret_cast<const void*>(6 * sizeof(GLuint) * batch.firstQuad));
     }
 
-    void submit(SDL_Texture* texture, std::span<const DrawList::Vertex> vertices) {
-        static_assert(sizeof(Rgba) == sizeof(SDL_Color));
-        constexpr int stride = sizeof(DrawList::Vertex);
-        const DrawList::Vertex& first = vertices.front();
-        const auto count = static_cast<int>(vertices.size());
-        SDL_RenderGeometryRaw(sdl(), texture, &first.position.x, stride,
-                              reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride, count,
-                              indices_.data(), count / 4 * 6, sizeof(indices_[0]));
+    /// The pixels of a clip rectangle, which is rounded to whole points first. GL counts rows from the bottom.
+    static SDL_Rect pixelsOf(const Rect& clip, const Placing& placing, bool flipped) {
+        const auto pixels = [&placing](float points) {
+            return static_cast<int>(std::floor(static_cast<float>(std::lround(points)) * placing.scale));
+        };
+        const int width = pixels(clip.width);
+        const int height = pixels(clip.height);
+        const int below = flipped ? pixels(clip.y) : placing.height - pixels(clip.y) - height;
+        return {placing.x + pixels(clip.x), placing.y + below, width, height};
     }
+
+    void reserveIndices(std::size_t quads) {
+        if (quads <= indexedQuads_) return;
+        indexedQuads_ = std::max(quads, 2 * indexedQuads_);
+        std::vector<GLuint> indices;
+        indices.reserve(6 * indexedQuads_);
+        for (GLuint corner = 0; corner < 4 * indexedQuads_; corner += 4) {
+            for (const GLuint turn : {0, 1, 2, 0, 2, 3}) indices.push_back(corner + turn);
+        }
+        device_->gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                               indices.data(), GL_STATIC_DRAW);
+    }
+
+    enum class Blending : std::uint8_t { None, Mix, Add };
 
     std::shared_ptr<Device> device_;
     Size designSize_;
-    std::vector<std::uint16_t> indices_;
+    GLuint program_ = 0;
+    GLint placing_ = -1;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::size_t indexedQuads_ = 0;
+    std::unique_ptr<GlTexture> white_;
+    /// The state that `paint` set last; making a texture binds it.
+    GLuint bound_ = 0;
+    std::optional<Blending> blending_;
+    std::optional<std::optional<Rect>> clipping_;
     int drawCalls_ = 0;
 };
 
@@ -204,27 +453,23 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, surface.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, surface.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, surface.stencil);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& title, Uint32 windowFlags,
-                                       Uint32 rendererFlags) {
-    // SDL's software renderer leaves seams between quads, so it is never a fallback.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& title, Uint32 windowFlags, bool vsync) {
     requestSurface(view.surface);
-
     auto device = std::make_shared<Device>();
     device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(view.designSize.width), static_cast<int>(view.designSize.height),
                                       SDL_WINDOW_OPENGL | windowFlags);
-    if (device->window)
-        device->renderer = SDL_CreateRenderer(device->window, -1, SDL_RENDERER_ACCELERATED | rendererFlags);
-    if (!device->renderer) {
+    if (device->window) device->context = SDL_GL_CreateContext(device->window);
+    if (!device->context || !device->gl.load()) {
         throw std::runtime_error(std::string("OpenGL is not available (") + SDL_GetError() +
                                  "): install your graphics driver, or the packages libgl1-mesa-dri and libegl1.");
     }
-    return std::make_unique<SdlRenderer>(std::move(device), view.designSize);
+    SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    device->gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &device->maxTextureSize);
+    return std::make_unique<GlRenderer>(std::move(device), view.designSize);
 }
 
 /// Without a runtime directory, the Wayland library could find no display, and would say so on standard error.
@@ -262,8 +507,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {
     connectToDisplay(title);
-    return openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
-                        vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    return openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, vsync);
 }
 
 std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view) {
@@ -272,7 +516,7 @@ std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
     }
-    return openRenderer(view, view.name, SDL_WINDOW_HIDDEN, 0);
+    return openRenderer(view, view.name, SDL_WINDOW_HIDDEN, false);
 }
 
 }  // namespace engine

@@ -11,8 +11,21 @@ struct Job;
 /// Something that a node does over time. See Actions.h for the ready-made ones.
 class Action {
 public:
-    /// Once the action is over: the seconds that it did not need, which the next one in a sequence gets.
-    using Leftover = std::optional<float>;
+    /// Once the action is over: the seconds that it did not need, which the next one in a sequence gets. While it
+    /// goes on, none, which counts as less than any. A plain float, as this is returned for every action every frame.
+    class Leftover {
+    public:
+        constexpr Leftover(float seconds) : seconds_(seconds) {}   // NOLINT(google-explicit-constructor)
+        constexpr Leftover(std::nullopt_t) : seconds_(goingOn) {}  // NOLINT(google-explicit-constructor)
+
+        constexpr explicit operator bool() const { return seconds_ >= 0; }
+        constexpr float operator*() const { return seconds_; }
+        constexpr bool operator<(const Leftover& other) const { return seconds_ < other.seconds_; }
+
+    private:
+        static constexpr float goingOn = -1;
+        float seconds_;
+    };
 
     virtual ~Action() = default;
 

@@ -19,7 +19,7 @@ public:
         if (!job.mayGoOn()) return std::nullopt;
         if (!std::exchange(started_, true)) action_->start(*job.target);
         const Action::Leftover leftover = action_->advance(job, seconds);
-        over_ = leftover.has_value();
+        over_ = static_cast<bool>(leftover);
         return leftover;
     }
 

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-bool Job::mayGoOn() const {
-    if (!target || target->paused_ || (kind == Kind::Action && target->actionsHeld_)) return false;
-    return target->plane_ == Plane::Overlay || (target->plane_ == Plane::Scene && !scheduler.sceneHalted());
-}
-
 std::vector<Ref<Node>> Scheduler::pauseAllActions() {
     std::vector<Ref<Node>> paused;
     for (const auto& job : actions_) {
@@ -51,6 +46,7 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
 }
 
 void Scheduler::sweep() {
+    if (!std::exchange(stopped_, false)) return;
     for (Queue* queue : {&actions_, &timers_}) {
         // Freeing an action can free nodes, which stop further jobs: do that apart from closing up the queue.
         for (std::size_t i = 0; i < queue->size(); ++i) {

@@ -6,6 +6,7 @@
 #include "engine/actions/Action.h"
 #include "engine/base/Listener.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -22,12 +23,14 @@ struct Job {
     /// Null once the job is over or was stopped.
     Node* target;
     ActionPtr action;
-    const Scheduler& scheduler;
+    Scheduler& scheduler;
     Kind kind;
     bool started = false;
 
     /// False once a callback has stopped the job, paused its node or asked for another scene.
     bool mayGoOn() const;
+    /// Lets go of the target, for good.
+    void stop();
 };
 
 /// Hears every frame of the running scene's time, for what is not a node.
@@ -59,11 +62,25 @@ public:
 private:
     using Queue = std::vector<std::unique_ptr<Job>>;
 
+    friend struct Job;
+
     static void advance(Queue& queue, std::size_t count, float seconds);
 
     Queue actions_;
     Queue timers_;
     bool sceneHalted_ = false;
+    /// Whether a job has stopped since the last sweep.
+    bool stopped_ = false;
 };
+
+inline bool Job::mayGoOn() const {
+    if (!target || target->paused_ || (kind == Kind::Action && target->actionsHeld_)) return false;
+    return target->plane_ == Plane::Overlay || (target->plane_ == Plane::Scene && !scheduler.sceneHalted_);
+}
+
+inline void Job::stop() {
+    target = nullptr;
+    scheduler.stopped_ = true;
+}
 
 }  // namespace engine

@@ -35,7 +35,7 @@ ActionPtr waitThenCall(float seconds, std::function<void()> callback) {
 Node::Node() = default;
 
 Node::~Node() {
-    for (Job* job : jobs_) job->target = nullptr;
+    for (Job* job : jobs_) job->stop();
     for (Node* child : children_) child->parent_ = nullptr;
 }
 
@@ -179,13 +179,13 @@ void Node::startTimer(ActionPtr timer) {
 }
 
 void Node::endJob(Job& job) {
-    job.target = nullptr;
+    job.stop();
     std::erase(jobs_, &job);
 }
 
 void Node::endJobs(bool timers) {
     for (Job* job : jobs_) {
-        if ((job->kind == Job::Kind::Timer) == timers) job->target = nullptr;
+        if ((job->kind == Job::Kind::Timer) == timers) job->stop();
     }
     std::erase_if(jobs_, [](const Job* job) { return !job->target; });
 }

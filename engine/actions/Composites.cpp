@@ -15,8 +15,9 @@ public:
     void rewind() { started_ = over_ = false; }
     bool over() const { return over_; }
 
-    Action::Leftover advance(Job& job, float seconds) {
-        if (!job.mayGoOn()) return std::nullopt;
+    /// `checked` tells that nothing has run since the job was found free to go on.
+    Action::Leftover advance(Job& job, float seconds, bool checked) {
+        if (!checked && !job.mayGoOn()) return std::nullopt;
         if (!std::exchange(started_, true)) action_->start(*job.target);
         const Action::Leftover leftover = action_->advance(job, seconds);
         over_ = static_cast<bool>(leftover);
@@ -50,8 +51,10 @@ public:
 
     Leftover advance(Job& job, float seconds) override {
         Leftover leftover = seconds;
+        bool checked = true;
         for (auto step = steps_.begin(); leftover && step != steps_.end(); ++step) {
-            if (!step->over()) leftover = step->advance(job, *leftover);
+            if (step->over()) continue;
+            leftover = step->advance(job, *leftover, std::exchange(checked, false));
         }
         return leftover;
     }
@@ -63,9 +66,10 @@ public:
 
     Leftover advance(Job& job, float seconds) override {
         Leftover least = seconds;
+        bool checked = true;
         for (Step& step : steps_) {
             // A step that is still going on gives no value, which counts as less than any.
-            if (!step.over()) least = std::min(least, step.advance(job, seconds));
+            if (!step.over()) least = std::min(least, step.advance(job, seconds, std::exchange(checked, false)));
         }
         return least;
     }
@@ -83,7 +87,7 @@ public:
 
     Leftover advance(Job& job, float seconds) override {
         for (bool wholeRound = false; !times_ || done_ < *times_; wholeRound = true) {
-            const Leftover leftover = step_.advance(job, seconds);
+            const Leftover leftover = step_.advance(job, seconds, !wholeRound);
             if (!leftover) return std::nullopt;
             step_.rewind();
             if (times_) {

@@ -36,7 +36,15 @@ void Scheduler::step(float seconds) {
 }
 
 void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
+    // The jobs, their nodes and their actions lie all over the heap: ask for them well before they are needed.
+    constexpr std::size_t lookAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * lookAhead < count) __builtin_prefetch(queue[i + 2 * lookAhead].get());
+        if (i + lookAhead < count) {
+            const Job& ahead = *queue[i + lookAhead];
+            __builtin_prefetch(ahead.target);
+            __builtin_prefetch(ahead.action.get());
+        }
         Job& job = *queue[i];
         if (!job.mayGoOn()) continue;
         const Ref<Node> target = job.target;  // A callback may let go of its own node.

@@ -56,6 +56,8 @@ private:
     std::size_t vertexCount_ = 0;
     std::vector<Batch> batches_;
     std::optional<Rect> clip_;
+    /// Whether `clip_` may differ from the last batch's.
+    bool clipChanged_ = true;
     DrawOrder order_;
 };
 

@@ -20,15 +20,16 @@ std::optional<Rect> DrawOrder::clipOf(const Placement& placement) const {
     return clips_[static_cast<std::size_t>(placement.clip)];
 }
 
+void DrawOrder::place(Node& node, const Transform& transform, int clip) {
+    const float globalZ = node.getGlobalZOrder();
+    layered_ |= globalZ != 0;
+    placements_.push_back({&node, transform, globalZ, static_cast<std::uint32_t>(placements_.size()), clip});
+}
+
 void DrawOrder::visit(Node& node, const Transform& parent, int clip) {
     if (!node.isVisible()) return;
     const Transform transform = parent * node.localTransform();
-    const auto place = [&] {
-        layered_ |= node.getGlobalZOrder() != 0;
-        placements_.push_back(
-            {&node, transform, node.getGlobalZOrder(), static_cast<std::uint32_t>(placements_.size()), clip});
-    };
-    if (node.getChildren().empty()) return place();
+    if (node.getChildren().empty()) return place(node, transform, clip);
 
     int childClip = clip;
     if (node.clipsChildren()) {
@@ -37,10 +38,21 @@ void DrawOrder::visit(Node& node, const Transform& parent, int clip) {
         clips_.push_back(clip < 0 ? own : own.intersection(clips_[static_cast<std::size_t>(clip)]));
     }
     const std::vector<Node*>& children = node.childrenBackToFront();
-    auto child = children.begin();
-    for (; child != children.end() && (*child)->getLocalZOrder() < 0; ++child) visit(**child, transform, childClip);
-    place();
-    for (; child != children.end(); ++child) visit(**child, transform, childClip);
+    // Siblings lie all over the heap: ask for those a little ahead before they are needed.
+    constexpr std::size_t lookAhead = 6;
+    constexpr std::size_t linesAsked = 6;
+    const std::size_t count = children.size();
+    const auto visitChild = [&](std::size_t i) {
+        if (i + lookAhead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(children[i + lookAhead]);
+            for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
+        visit(*children[i], transform, childClip);
+    };
+    std::size_t i = 0;
+    for (; i < count && children[i]->getLocalZOrder() < 0; ++i) visitChild(i);
+    place(node, transform, clip);
+    for (; i < count; ++i) visitChild(i);
 }
 
 }  // namespace engine

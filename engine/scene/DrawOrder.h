@@ -28,6 +28,7 @@ public:
 
 private:
     void visit(Node& node, const Transform& parent, int clip);
+    void place(Node& node, const Transform& transform, int clip);
 
     std::vector<Placement> placements_;
     std::vector<Rect> clips_;

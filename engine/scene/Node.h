@@ -158,7 +158,11 @@ private:
     void endJob(Job& job);
     void endJobs(bool timers);
 
-    // What drawing and stepping read comes first, to share cache lines.
+    // What drawing and stepping read comes first, to share cache lines. The first four fit beside the count.
+    bool visible_ = true;
+    bool paused_ = false;
+    bool actionsHeld_ = false;
+    Plane plane_ = Plane::None;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;
@@ -168,13 +172,9 @@ private:
     int localZ_ = 0;
     Color color_;
     std::uint8_t opacity_ = 255;
-    bool visible_ = true;
     bool clipsChildren_ = false;
     bool orderStale_ = false;
-    bool paused_ = false;
-    bool actionsHeld_ = false;
     bool updating_ = false;
-    Plane plane_ = Plane::None;
     std::vector<Ref<Node>> children_;
 
     std::vector<Node*> backToFront_;

@@ -32,6 +32,8 @@ public:
     /// Comes right before the first `advance`, and again before each repetition.
     virtual void start(Node&) {}
     virtual Leftover advance(Job& job, float seconds) = 0;
+    /// Asks the memory for the parts that the next `advance` reads, apart from the action itself.
+    virtual void fetchAhead() const {}
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -14,6 +14,7 @@ public:
 
     void rewind() { started_ = over_ = false; }
     bool over() const { return over_; }
+    void fetchAhead() const { __builtin_prefetch(action_.get()); }
 
     /// `checked` tells that nothing has run since the job was found free to go on.
     Action::Leftover advance(Job& job, float seconds, bool checked) {
@@ -49,6 +50,11 @@ class Sequence final : public Group {
 public:
     using Group::Group;
 
+    void fetchAhead() const override {
+        const auto step = std::ranges::find_if(steps_, [](const Step& step) { return !step.over(); });
+        if (step != steps_.end()) step->fetchAhead();
+    }
+
     Leftover advance(Job& job, float seconds) override {
         Leftover leftover = seconds;
         bool checked = true;
@@ -63,6 +69,10 @@ public:
 class Spawn final : public Group {
 public:
     using Group::Group;
+
+    void fetchAhead() const override {
+        for (const Step& step : steps_) step.fetchAhead();
+    }
 
     Leftover advance(Job& job, float seconds) override {
         Leftover least = seconds;
@@ -84,6 +94,8 @@ public:
         done_ = 0;
         step_.rewind();
     }
+
+    void fetchAhead() const override { step_.fetchAhead(); }
 
     Leftover advance(Job& job, float seconds) override {
         for (bool wholeRound = false; !times_ || done_ < *times_; wholeRound = true) {

@@ -45,6 +45,9 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
             __builtin_prefetch(ahead.target);
             __builtin_prefetch(ahead.action.get());
         }
+        if (i + lookAhead / 2 < count) {
+            if (const Action* ahead = queue[i + lookAhead / 2]->action.get()) ahead->fetchAhead();
+        }
         Job& job = *queue[i];
         if (!job.mayGoOn()) continue;
         const Ref<Node> target = job.target;  // A callback may let go of its own node.

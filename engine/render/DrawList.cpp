@@ -10,7 +10,16 @@ void DrawList::clear() {
 void DrawList::addTree(Node& root, float height) {
     const Transform yDownwards{{1, 0}, {0, -1}, {0, height}};
     int clip = -1;
-    for (const Placement& placement : order_.arrange(root, yDownwards)) {
+    const std::vector<Placement>& placements = order_.arrange(root, yDownwards);
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        // The walk may have pushed a node's own fields out of the cache again: ask for them a little ahead.
+        constexpr std::size_t lookAhead = 6;
+        constexpr std::size_t linesAsked = 6;
+        if (i + lookAhead < placements.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(placements[i + lookAhead].node);
+            for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
+        const Placement& placement = placements[i];
         if (placement.clip != clip) {
             clip = placement.clip;
             clip_ = order_.clipOf(placement);

@@ -40,7 +40,7 @@ void DrawOrder::visit(Node& node, const Transform& parent, int clip) {
     const std::vector<Node*>& children = node.childrenBackToFront();
     // Siblings lie all over the heap: ask for those a little ahead before they are needed.
     constexpr std::size_t lookAhead = 6;
-    constexpr std::size_t linesAsked = 6;
+    constexpr std::size_t linesAsked = 2;
     const std::size_t count = children.size();
     const auto visitChild = [&](std::size_t i) {
         if (i + lookAhead < count) {

@@ -111,6 +111,74 @@ TEST_F(Drawing, SpritesAreFlippedCroppedBlendedAndClipped) {
     EXPECT_EQ(at(image, 15, 35), green);
 }
 
+TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {
+    const auto solid = [](Color color) { return make<Texture>(Image{1, 1, {color.r, color.g, color.b, 255}}); };
+    const Ref<Texture> reds = solid(red);
+    const Ref<Texture> greens = solid(green);
+    const auto paint = [&](Node* parent, Texture* texture, Rect area) {
+        auto sprite = make<Sprite>(SpriteFrame::whole(texture));
+        sprite->setAnchorPoint({0, 0});
+        sprite->setPosition(area.x, area.y);
+        sprite->setScale(area.width, area.height);
+        parent->addChild(sprite);
+        return sprite.get();
+    };
+
+    // Another texture between two quads of one.
+    paint(scene, reds, {0, 0, 20, 10});
+    paint(scene, greens, {10, 0, 20, 10});
+    paint(scene, reds, {20, 0, 20, 10});
+    // The same texture, added onto red and then not.
+    paint(scene, reds, {0, 10, 40, 10});
+    paint(scene, greens, {0, 10, 20, 10})->setBlend(Blend::Additive);
+    paint(scene, greens, {20, 10, 10, 10});
+    paint(scene, greens, {30, 10, 10, 10})->setBlend(Blend::Additive);
+    // An opaque texture at full opacity and then at half; global z before and after the tree's own order.
+    paint(scene, reds, {30, 20, 10, 10})->setGlobalZOrder(1);
+    scene->addChild(make<ColorLayer>(blue, 255, Size{40, 10}));
+    scene->getChildren().back()->setPosition(0, 20);
+    paint(scene, reds, {0, 20, 10, 10});
+    paint(scene, reds, {10, 20, 10, 10})->setOpacity(128);
+    paint(scene, greens, {20, 20, 10, 10})->setGlobalZOrder(-1);
+    // A clip, and the same texture outside it.
+    Node* window = add();
+    window->setContentSize({10, 10});
+    window->setPosition(0, 30);
+    window->setClipsChildren(true);
+    paint(window, reds, {0, 0, 20, 10});
+    paint(scene, reds, {20, 30, 10, 10});
+
+    const Image image = director.screenshot();
+    const struct {
+        int x, y;
+        Color color;
+    } probes[] = {{5, 5, red},
+                  {15, 5, green},
+                  {25, 5, red},
+                  {35, 5, red},
+                  {5, 15, {255, 255, 0}},
+                  {25, 15, green},
+                  {35, 15, {255, 255, 0}},
+                  {5, 25, red},
+                  {15, 25, {128, 0, 127}},
+                  {25, 25, blue},
+                  {35, 25, red},
+                  {5, 35, red},
+                  {15, 35, black},
+                  {25, 35, red}};
+    for (const auto& [x, y, color] : probes) {
+        const Color drawn = at(image, x, y);
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+        EXPECT_TRUE(near(drawn.r, color.r) && near(drawn.g, color.g) && near(drawn.b, color.b))
+            << x << ", " << y << ": " << int{drawn.r} << " " << int{drawn.g} << " " << int{drawn.b};
+    }
+
+    // Neighbours that share all their state share a call.
+    DrawList list;
+    list.addTree(*scene, 40);
+    EXPECT_EQ(list.batches().size(), 11);
+}
+
 TEST_F(Drawing, ANineSliceKeepsItsCorners) {
     auto* panel = add<NineSlice>(*director.frames().find("quarters.png"));
     panel->setAnchorPoint({0, 0});

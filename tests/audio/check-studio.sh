@@ -37,6 +37,13 @@ jump=$(calculate "$(statistic "Pk lev dB" "$work/seam.wav" highpass 8000 trim 0.
 opening=$(statistic "RMS lev dB" "$work/call.wav" trim 0 0.4)
 [[ $(calculate "$opening < -60") == 1 ]] || fail "the call opens with $opening dB of something in the beat before its first note"
 
+# A section's list of levels is a swell that held notes follow: the chord's last bar far outsounds its first.
+render swell swell
+lame --quiet --decode "$work/swell.mp3" "$work/swell.wav"
+rise=$(calculate "$(statistic "RMS lev dB" "$work/swell.wav" trim 6.3 1.5) \
+  - ($(statistic "RMS lev dB" "$work/swell.wav" trim 0.3 1.5))")
+[[ $(calculate "$rise > 20") == 1 ]] || fail "a swell from 25 to 120 per cent rises only $rise dB"
+
 # A chord that would ring on over a quiet opening stops the build and says why.
 if render ringing ringing 2>"$work/why.txt"; then
   fail "a loud last chord was folded over a quiet opening"

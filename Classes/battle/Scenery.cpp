@@ -66,11 +66,12 @@ Scenery::Scenery(Canvas canvas, const rules::Venue& venue, bool lowIntensity) : 
 }
 
 void Scenery::addTile(const std::string& frame, engine::Color tint) {
-    haikei_.push_back(canvas_.add(canvas_.util().getRenderSprite(frame), {}, 1));
-    if (engine::Sprite* picture = haikei_.back()->getSprite()) {
-        picture->setGlobalZOrder(sceneryPlane);
-        picture->setColor(tint);
-    }
+    ExSprite* tile = canvas_.util().getSprite(frame);
+    // A tile is placed by the middle of its lower edge.
+    tile->setAnchorPoint({0.5f, 0});
+    tile->setGlobalZOrder(sceneryPlane);
+    tile->setColor(tint);
+    haikei_.push_back(canvas_.add(tile, {}, 1));
 }
 
 void Scenery::buildSky(const rules::Venue& venue, bool lowIntensity) {
@@ -79,7 +80,7 @@ void Scenery::buildSky(const rules::Venue& venue, bool lowIntensity) {
     // Neighbours overlap by a point, so that no seam shows.
     const float width = haikei_.front()->getWidth();
     float x = tileLimit - 4 * width + 3;
-    for (RenderSprite* tile : haikei_) tile->setPosition(std::exchange(x, x + width - 1), 0);
+    for (ExSprite* tile : haikei_) tile->setPosition(std::exchange(x, x + width - 1), 0);
 
     for (const Cloud& cloud : clouds) {
         ExSprite* sprite = kumo_.emplace_back(canvas_.sprite(cloud.frame, {randomHundredths() * -1500, cloud.y}, 2));
@@ -92,10 +93,10 @@ void Scenery::buildSky(const rules::Venue& venue, bool lowIntensity) {
 
 void Scenery::scroll(float frames) {
     const float distance = scrollSpeed_ * frames;
-    for (RenderSprite* tile : haikei_) tile->setPosition(tile->getPositionX() + distance, 0);
+    for (ExSprite* tile : haikei_) tile->setPosition(tile->getPositionX() + distance, 0);
     for (std::size_t i = 0; i < haikei_.size(); ++i) {
         if (haikei_[i]->getPositionX() <= tileLimit) continue;
-        const RenderSprite* leftmost = haikei_[(i + 1) % haikei_.size()];
+        const ExSprite* leftmost = haikei_[(i + 1) % haikei_.size()];
         haikei_[i]->setPosition(leftmost->getPositionX() - haikei_[i]->getWidth() + 1, 0);
     }
     for (std::size_t i = 0; i < kumo_.size(); ++i) {

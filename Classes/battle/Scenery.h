@@ -29,7 +29,7 @@ private:
     void buildSky(const rules::Venue& venue, bool lowIntensity);
 
     Canvas canvas_;
-    std::vector<RenderSprite*> haikei_;
+    std::vector<ExSprite*> haikei_;
     std::vector<ExSprite*> kumo_;
     ExSprite* gakeSprite_ = nullptr;
     ExSprite* kanpanSprite_ = nullptr;

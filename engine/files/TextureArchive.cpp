@@ -98,21 +98,33 @@ std::string encodeTextureArchive(const Image& image, const TextureKey& key) {
     return archive.append(body.begin(), body.end());
 }
 
-std::optional<Image> decodeTextureArchive(std::string_view bytes, const TextureKey& key) {
+std::optional<SealedImage> openTextureArchive(std::string_view bytes, const TextureKey& key) {
     if (bytes.size() <= sizeof(Header) || bytes.size() > INT_MAX) return std::nullopt;
     Header header;
     std::memcpy(&header, bytes.data(), sizeof(Header));
-    Image image{unpackSide(header.description.width), unpackSide(header.description.height)};
-    if (header.description.magic != Description{}.magic || !isValidSize(image.width, image.height)) return std::nullopt;
+    SealedImage sealed{unpackSide(header.description.width), unpackSide(header.description.height)};
+    if (header.description.magic != Description{}.magic || !isValidSize(sealed.width, sealed.height)) {
+        return std::nullopt;
+    }
+    sealed.deflated.assign(bytes.begin() + sizeof(Header), bytes.end());
+    if (!applyCipher(Direction::Decrypt, header, sealed.deflated, key)) return std::nullopt;
+    return sealed;
+}
 
-    Bytes body(bytes.begin() + sizeof(Header), bytes.end());
-    if (!applyCipher(Direction::Decrypt, header, body, key)) return std::nullopt;
+std::optional<Image> inflate(const SealedImage& sealed) {
+    Image image{sealed.width, sealed.height};
     image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
     uLongf size = image.rgba.size();
-    if (uncompress(image.rgba.data(), &size, body.data(), body.size()) != Z_OK || size != image.rgba.size()) {
+    if (uncompress(image.rgba.data(), &size, sealed.deflated.data(), sealed.deflated.size()) != Z_OK ||
+        size != image.rgba.size()) {
         return std::nullopt;
     }
     return image;
+}
+
+std::optional<Image> decodeTextureArchive(std::string_view bytes, const TextureKey& key) {
+    const std::optional<SealedImage> sealed = openTextureArchive(bytes, key);
+    return sealed ? inflate(*sealed) : std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/Caches.h"
 
+#include <filesystem>
+
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/PropertyList.h"
@@ -47,13 +49,26 @@ Texture* TextureCache::load(const std::string& file) {
         reportMissing(file);
         return nullptr;
     }
-    std::optional<Image> image = file.ends_with(".pvr.ccz") ? decodeTextureArchive(*bytes, key_) : decodePng(*bytes);
-    if (!image) {
+    const auto damaged = [this, &file] {
         log("cannot read the image %s: it is damaged, or was made with another key", file.c_str());
         unreadable_.insert(file);
         return nullptr;
+    };
+    if (!file.ends_with(".pvr.ccz")) {
+        std::optional<Image> image = decodePng(*bytes);
+        if (!image) return damaged();
+        return textures_[file] = make<Texture>(std::move(*image));
     }
-    return textures_[file] = make<Texture>(std::move(*image));
+    // An archive is checked now and inflated when it is first drawn, which most of a sheet's pages never are.
+    std::optional<SealedImage> sealed = openTextureArchive(*bytes, key_);
+    if (!sealed) return damaged();
+    const int width = sealed->width;
+    const int height = sealed->height;
+    return textures_[file] = make<Texture>(width, height, [file, sealed = std::move(*sealed)](Renderer&) {
+               std::optional<Image> image = inflate(sealed);
+               if (!image) log("cannot inflate the image %s", file.c_str());
+               return image ? std::move(*image) : Image{};
+           });
 }
 
 void TextureCache::removeUnused() {
@@ -68,11 +83,20 @@ std::vector<std::string> FrameCache::addSheet(const std::string& propertyList, c
         log("the sheet %s lists no frames", propertyList.c_str());
         return {};
     }
-    Texture* texture = textures_.load(archive);
-    if (!texture) return {};
+    // A large sheet is cut into pages, each an archive of its own beside the first. A frame names its page.
+    std::unordered_map<std::string, Texture*> pages;
+    const auto page = [&](const std::string& name) {
+        const auto [known, fresh] = pages.try_emplace(name);
+        if (!fresh) return known->second;
+        std::filesystem::path file(archive);
+        if (!name.empty()) file.replace_filename(std::filesystem::path(name).filename());
+        return known->second = textures_.load(file);
+    };
 
     std::vector<std::string> names;
     for (const auto& [name, entry] : entries.asDictionary()) {
+        Texture* texture = page(entry["texture"].asString());
+        if (!texture) continue;
         if (std::optional<SpriteFrame> frame = readFrame(name, entry, *texture)) {
             frames_[name] = std::move(*frame);
             names.push_back(name);

@@ -35,7 +35,8 @@ public:
     }
 
     /// The texture of a PNG file or an encrypted ".pvr.ccz" archive; null, with a log line, when it can't be had.
-    /// A file that is there but can't be read is logged once, and not read again.
+    /// A file that is there but can't be read is logged once, and not read again. An archive is checked at once but
+    /// inflated only when it is first drawn.
     Texture* load(const std::string& file);
 
     /// Drops the textures that nothing else holds.
@@ -52,7 +53,8 @@ class FrameCache {
 public:
     explicit FrameCache(TextureCache& textures) : textures_(textures) {}
 
-    /// Adds the frames that a property list cuts from an archive, and returns their names. A sheet that can't be
+    /// Adds the frames that a property list cuts from an archive, and returns their names. A frame may name
+    /// another archive in the same folder, a page of the sheet, as its "texture". A sheet or a page that can't be
     /// read is logged and gives none.
     std::vector<std::string> addSheet(const std::string& propertyList, const std::string& archive);
 

@@ -206,6 +206,34 @@ TEST_F(Drawing, ARenderTextureIsASnapshotThatCanBeSaved) {
     EXPECT_EQ(at(*picture, 15, 15), green);
 }
 
+TEST_F(Drawing, AFrameIsDrawnFromItsSheetsPageAndPagesNotDrawnStayOffTheDevice) {
+    const auto frame = [](const std::string& name, const std::string& page) {
+        return "<key>" + name + "</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>" +
+               "width</key><integer>2</integer><key>height</key><integer>2</integer><key>scale</key><integer>10" +
+               "</integer>" + (page.empty() ? "" : "<key>texture</key><string>" + page + "</string>") + "</dict>";
+    };
+    const Image blues{2, 2, std::vector<std::uint8_t>{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    directory.write("pages/blue.pvr.ccz", encodeTextureArchive(blues, key));
+    directory.write("pages/first.pvr.ccz", encodeTextureArchive(quarters, key));
+    directory.write("pages/sheet.plist", "<plist><dict><key>frames</key><dict>" + frame("first.png", "") +
+                                             frame("blue.png", "blue.pvr.ccz") + frame("lost.png", "lost.pvr.ccz") +
+                                             "</dict></dict></plist>");
+    takeMissing();
+    EXPECT_THAT(director.frames().addSheet("pages/sheet.plist", "pages/first.pvr.ccz"),
+                testing::UnorderedElementsAre("first.png", "blue.png"));
+    EXPECT_THAT(takeMissing(), testing::ElementsAre("pages/lost.pvr.ccz"));
+
+    const Texture* firstPage = director.frames().find("first.png")->texture;
+    const Texture* bluePage = director.frames().find("blue.png")->texture;
+    auto* sprite = add<Sprite>();
+    sprite->showFrame("blue.png");
+    sprite->setAnchorPoint({0, 0});
+    EXPECT_FALSE(bluePage->device());
+    EXPECT_EQ(at(director.screenshot(), 5, 15), blue);
+    EXPECT_TRUE(bluePage->device());
+    EXPECT_FALSE(firstPage->device());
+}
+
 TEST_F(Drawing, ABadSheetIsLoggedByNameAndGivesNoFrames) {
     const std::string archive = encodeTextureArchive(quarters, key);
     directory.write("cut.pvr.ccz", archive.substr(0, archive.size() / 2));

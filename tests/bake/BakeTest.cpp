@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Caches.h"
 #include "tests/support/TempDirectory.h"
 #include "tools/bake/output/Atlas.h"
 #include "tools/bake/output/Bake.h"
@@ -93,6 +94,28 @@ font tall 6 8 scale=2 chars="12" spacing=1 bleed: red2 r 1 2 if(char=="1",1,3) 4
                                                HasSubstr("width=6 height=8 left=0 top=4 advance=7")));
     EXPECT_THAT(asset("particle/low.plist"), AllOf(HasSubstr("<string>1 0.2<"), HasSubstr("<real>2<")));
     EXPECT_EQ(asset("particle3D/scripts/down.pu"), "script");
+}
+
+TEST_F(BakeTest, GivesEachSourceOfASheetPagesOfItsOwnAndSplitsALargeOne) {
+    write("three.art", "picture cube 8 8 sheets=one\n ball");
+    write("four.art",
+          "pictures sheets=one bleed\npicture big1 300 300: red2 r 0 0 W H\n"
+          "picture big2 300 300: red2 r 0 0 W H");
+    run();
+    ASSERT_THAT(report.errors, IsEmpty());
+
+    engine::TextureCache textures;
+    textures.setArchiveKey(project.key);
+    engine::FrameCache frames(textures);
+    const std::filesystem::path sheets = project.assets / "sheets";
+    EXPECT_THAT(frames.addSheet(sheets / "one.plist", sheets / "one.pvr.ccz"),
+                testing::UnorderedElementsAre("ball.png", "cube.png", "big1.png", "big2.png"));
+    std::set<const engine::Texture*> pages;
+    for (const char* name : {"ball.png", "cube.png", "big1.png", "big2.png"}) {
+        pages.insert(frames.find(name)->texture.get());
+    }
+    EXPECT_EQ(pages.size(), 4);
+    EXPECT_EQ(frames.find("big2.png")->rect.width, 300);
 }
 
 TEST_F(BakeTest, AContactSheetShowsOnlyWhatIsAskedFor) {

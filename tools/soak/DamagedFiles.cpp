@@ -39,7 +39,8 @@ void playAndDraw(EngineStage& stage, float seconds) {
 // Each of these reads a file, shows what it got, and says whether that was anything.
 
 bool useSheet(EngineStage& stage, const std::string& file) {
-    const std::string plist = file.substr(0, file.find('.')) + ".plist";
+    // A page of a sheet, such as sheets/share-2.pvr.ccz, is read through the sheet's list.
+    const std::string plist = file.substr(0, file.find_first_of(".-")) + ".plist";
     ResourceUtil resources;
     resources.loadSheets(plist);
     const engine::PropertyValue sheet = engine::readPropertyList(plist).value_or(engine::PropertyValue());

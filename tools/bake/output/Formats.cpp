@@ -1,5 +1,6 @@
 #include "tools/bake/output/Formats.h"
 
+#include <algorithm>
 #include <charconv>
 #include <span>
 #include <sstream>
@@ -71,6 +72,35 @@ Properties readSystem(const Statement& system, const std::map<std::string, Prope
     return properties;
 }
 
+/// The pictures of each page, by index. A scene inflates only the pages that it draws. The pictures of one source
+/// tend to be drawn together, so they share pages, and a source of many large pictures (every hero, say) fills
+/// several.
+std::vector<std::vector<std::size_t>> planPages(const std::vector<const Picture*>& pictures,
+                                                const std::vector<Bitmap>& bitmaps) {
+    constexpr std::size_t pageTexels = 128 * 1024;
+    struct Source {
+        std::string file;
+        std::size_t page;
+        std::size_t texels;
+    };
+    std::vector<Source> sources;
+    std::vector<std::vector<std::size_t>> pages;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const auto texels = static_cast<std::size_t>(bitmaps[i].width()) * bitmaps[i].height();
+        auto source = std::ranges::find(sources, pictures[i]->at.file, &Source::file);
+        if (source == sources.end()) {
+            source = sources.insert(source, {pictures[i]->at.file, pages.size(), 0});
+            pages.emplace_back();
+        } else if (source->texels + texels > pageTexels) {
+            *source = {source->file, pages.size(), 0};
+            pages.emplace_back();
+        }
+        source->texels += texels;
+        pages[source->page].push_back(i);
+    }
+    return pages;
+}
+
 }  // namespace
 
 Files sheetFiles(const std::string& name, const std::vector<const Picture*>& pictures, const Renderings& renderings,
@@ -85,16 +115,32 @@ Files sheetFiles(const std::string& name, const std::vector<const Picture*>& pic
         }
         bitmaps.push_back(joinTiles(*picture, renderings.at(picture)));
     }
-    const Atlas atlas = blaming(pictures.back()->at, [&] { return packAtlas(bitmaps); });
+
+    Files files;
+    std::vector<Box> places(pictures.size());
+    std::vector<std::string> archives(pictures.size());
+    const std::vector<std::vector<std::size_t>> pages = planPages(pictures, bitmaps);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::vector<Bitmap> pageBitmaps;
+        for (std::size_t i : pages[page]) pageBitmaps.push_back(bitmaps[i]);
+        const Atlas atlas = blaming(pictures[pages[page].back()]->at, [&] { return packAtlas(pageBitmaps); });
+        const std::string archive = name + (page == 0 ? "" : "-" + std::to_string(page + 1)) + ".pvr.ccz";
+        for (std::size_t slot = 0; slot < pages[page].size(); ++slot) {
+            places[pages[page][slot]] = atlas.places[slot];
+            if (page > 0) archives[pages[page][slot]] = archive;
+        }
+        files["sheets/" + archive] = engine::encodeTextureArchive(toImage(atlas.bitmap), key);
+    }
 
     PropertyListWriter list;
     const pugi::xml_node frames = PropertyListWriter::add(list.root(), "frames", "dict");
     for (std::size_t i = 0; i < pictures.size(); ++i) {
-        describeFrame(PropertyListWriter::add(frames, pictures[i]->name + ".png", "dict"), *pictures[i],
-                      atlas.places[i], renderings.at(pictures[i]).scale);
+        const pugi::xml_node frame = PropertyListWriter::add(frames, pictures[i]->name + ".png", "dict");
+        describeFrame(frame, *pictures[i], places[i], renderings.at(pictures[i]).scale);
+        if (!archives[i].empty()) PropertyListWriter::add(frame, "texture", "string").text() = archives[i].c_str();
     }
-    return {{"sheets/" + name + ".plist", list.text()},
-            {"sheets/" + name + ".pvr.ccz", engine::encodeTextureArchive(toImage(atlas.bitmap), key)}};
+    files["sheets/" + name + ".plist"] = list.text();
+    return files;
 }
 
 Files looseImageFiles(const Picture& picture, const Rendering& rendering) {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/Sprite.h"
 
@@ -157,7 +159,10 @@ void Director::settle() {
         const Ref<Counted> last = std::move(keptUntilFrameEnd_.back());
         keptUntilFrameEnd_.pop_back();
     }
-    if (changing) textures_.removeUnused();
+    if (!changing) return;
+    textures_.removeUnused();
+    // The old scene's pictures and nodes leave much of the heap free, which the allocator would otherwise keep.
+    malloc_trim(0);
 }
 
 void Director::dismiss(Ref<Node> root) {

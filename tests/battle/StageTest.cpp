@@ -43,6 +43,33 @@ TEST_F(Stages, TheFirstMonsterArrivesWithFullBarsAndCostsStaminaUnlessAVideoPaid
     EXPECT_EQ(std::ranges::count(widths, widths[0]), 4);
 }
 
+TEST_F(Stages, TheSkyRunsUnbrokenAcrossTheScreenWhileItScrollsAndWraps) {
+    enter(12);
+    bool wrapped = false;
+    float lastLeft = 0;
+    for (int sample = 0; sample < 60; ++sample) {
+        const Look now = look();
+        std::vector<engine::Rect> tiles;
+        for (const Look::Sprite& sprite : now.sprites) {
+            if (sprite.frame.starts_with("haikei")) tiles.push_back(sprite.rect);
+        }
+        std::ranges::sort(tiles, {}, &engine::Rect::x);
+        ASSERT_FALSE(tiles.empty());
+        EXPECT_LE(tiles.front().x, 0) << sample;
+        wrapped = wrapped || (sample > 0 && tiles.front().x < lastLeft);
+        lastLeft = tiles.front().x;
+        // The ship's deck hides the sky's right end.
+        EXPECT_GE(tiles.back().maxX(), now.sprite("kanpan.png").value().rect.x) << sample;
+        for (std::size_t i = 1; i < tiles.size(); ++i) {
+            EXPECT_NEAR(tiles[i].x, tiles[i - 1].maxX() - 1, 0.01f) << sample;
+            EXPECT_EQ(tiles[i].y, 0);
+            EXPECT_EQ(tiles[i].height, screenHeight);
+        }
+        wait(0.5);
+    }
+    EXPECT_TRUE(wrapped);
+}
+
 TEST_F(Stages, ARetreatKeepsWhatIsStillInTheAirButNoItems) {
     sql("UPDATE MOTIMONO SET LEVEL = 1 WHERE ID = 3");
     enterLuckyStage();

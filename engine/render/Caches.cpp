@@ -59,14 +59,14 @@ Texture* TextureCache::load(const std::string& file) {
         if (!image) return damaged();
         return textures_[file] = make<Texture>(std::move(*image));
     }
-    // An archive is checked now and inflated when it is first drawn, which most of a sheet's pages never are.
-    std::optional<SealedImage> sealed = openTextureArchive(*bytes, key_);
+    // An archive is checked now but inflated only when it is first drawn, which most of a sheet's pages never are.
+    // It is read again then, so that a page that is never drawn holds nothing.
+    const std::optional<SealedImage> sealed = openTextureArchive(*bytes, key_);
     if (!sealed) return damaged();
-    const int width = sealed->width;
-    const int height = sealed->height;
-    return textures_[file] = make<Texture>(width, height, [file, sealed = std::move(*sealed)](Renderer&) {
-               std::optional<Image> image = inflate(sealed);
-               if (!image) log("cannot inflate the image %s", file.c_str());
+    return textures_[file] = make<Texture>(sealed->width, sealed->height, [file, key = key_](Renderer&) {
+               const std::optional<std::string> again = files::read(file);
+               std::optional<Image> image = again ? decodeTextureArchive(*again, key) : std::nullopt;
+               if (!image) log("cannot read the image %s again", file.c_str());
                return image ? std::move(*image) : Image{};
            });
 }

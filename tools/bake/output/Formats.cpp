@@ -77,7 +77,7 @@ Properties readSystem(const Statement& system, const std::map<std::string, Prope
 /// several.
 std::vector<std::vector<std::size_t>> planPages(const std::vector<const Picture*>& pictures,
                                                 const std::vector<Bitmap>& bitmaps) {
-    constexpr std::size_t pageTexels = 128 * 1024;
+    constexpr std::size_t pageTexels = 64 * 1024;
     struct Source {
         std::string file;
         std::size_t page;

@@ -1,7 +1,10 @@
 #include "engine/text/FontFace.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <mutex>
+#include <utility>
 
 #include <SDL_ttf.h>
 
@@ -10,6 +13,14 @@ namespace {
 
 /// Guards the library, which all faces share, while one is opened or closed.
 std::mutex libraryMutex;
+
+/// No real font reaches this far from its baseline, nor has a glyph this large, in ems. A damaged one may claim
+/// thousands, and every glyph is drawn on a surface as large as its line and its advance.
+constexpr int largestEms = 4;
+
+bool isWithinReach(std::initializer_list<int> measures, int pixelSize) {
+    return std::ranges::all_of(measures, [&](int measure) { return std::abs(measure) <= largestEms * pixelSize; });
+}
 
 std::uint8_t alphaAt(const SDL_Surface& surface, int x, int y) {
     const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
@@ -32,7 +43,7 @@ SDL_Rect inkBounds(const SDL_Surface& surface) {
 
 class TrueTypeFace final : public FontFace {
 public:
-    explicit TrueTypeFace(TTF_Font* font) : font_(font) {}
+    TrueTypeFace(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
     TrueTypeFace(const TrueTypeFace&) = delete;
     TrueTypeFace& operator=(const TrueTypeFace&) = delete;
 
@@ -57,8 +68,9 @@ public:
 
     GlyphBitmap glyph(char32_t code) const override {
         GlyphBitmap glyph;
-        int minX = 0, maxY = 0;
-        if (TTF_GlyphMetrics32(font_, code, &minX, nullptr, nullptr, &maxY, &glyph.advance) != 0) return glyph;
+        int minX = 0, maxX = 0, minY = 0, maxY = 0;
+        if (TTF_GlyphMetrics32(font_, code, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return glyph;
+        if (!isWithinReach({glyph.advance, minX, maxX, minY, maxY}, pixelSize_)) return glyph;
         const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
             TTF_RenderGlyph32_Blended(font_, code, {255, 255, 255, 255}), SDL_FreeSurface);
         if (!surface) return glyph;
@@ -77,6 +89,7 @@ public:
 
 private:
     TTF_Font* font_;
+    int pixelSize_;
 };
 
 }  // namespace
@@ -85,12 +98,15 @@ std::unique_ptr<FontFace> FontFace::open(const std::string& path, int pixelSize)
     const std::lock_guard lock(libraryMutex);
     if (pixelSize <= 0 || TTF_Init() != 0) return nullptr;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font && !isWithinReach({TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontHeight(font)}, pixelSize)) {
+        TTF_CloseFont(std::exchange(font, nullptr));
+    }
     if (!font) {
         TTF_Quit();
         return nullptr;
     }
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return std::make_unique<TrueTypeFace>(font);
+    return std::make_unique<TrueTypeFace>(font, pixelSize);
 }
 
 }  // namespace engine

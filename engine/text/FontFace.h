@@ -20,7 +20,7 @@ struct GlyphBitmap {
 /// A TrueType font at one size. Faces may be opened on any thread, but each is used by one thread at a time.
 class FontFace {
 public:
-    /// Null when the file is not a font. `pixelSize` is the height of the em square.
+    /// Null when the file is not a font, or claims lines many ems high. `pixelSize` is the height of the em square.
     static std::unique_ptr<FontFace> open(const std::string& path, int pixelSize);
 
     virtual ~FontFace() = default;
@@ -29,7 +29,7 @@ public:
     virtual int ascent() const = 0;
     virtual int lineHeight() const = 0;
     virtual bool hasGlyph(char32_t code) const = 0;
-    /// A character that the font lacks gives the font's own stand-in.
+    /// A character that the font lacks gives the font's own stand-in. One many ems across is left blank.
     virtual GlyphBitmap glyph(char32_t code) const = 0;
     /// The glyph's advance, without the cost of drawing it.
     virtual int advance(char32_t code) const = 0;

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::clear() {
@@ -10,7 +12,26 @@ void DrawList::clear() {
 void DrawList::addTree(Node& root, float height) {
     const Transform yDownwards{{1, 0}, {0, -1}, {0, height}};
     int clip = -1;
+    const auto draw = [this, &clip](Node& node, const Transform& transform, int nodeClip) {
+        if (nodeClip != clip) {
+            clip = nodeClip;
+            clip_ = order_.clip(clip);
+            clipChanged_ = true;
+        }
+        if (!clip_ || !clip_->empty()) node.draw(*this, transform);
+    };
+
+    // Most trees have no global z, and can be drawn as they are walked. Those that had one last time are sorted.
+    const auto layered = std::ranges::find(layeredRoots_, &root);
+    if (layered == layeredRoots_.end()) {
+        const Mark mark = this->mark();
+        if (order_.walk(root, yDownwards, draw)) return endTree();
+        rewind(mark);
+        layeredRoots_.push_back(&root);
+    }
     const std::vector<Placement>& placements = order_.arrange(root, yDownwards);
+    clip = -1;
+    bool anyLayered = false;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         // The walk may have pushed a node's own fields out of the cache again: ask for them a little ahead.
         constexpr std::size_t lookAhead = 6;
@@ -20,13 +41,29 @@ void DrawList::addTree(Node& root, float height) {
             for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
         }
         const Placement& placement = placements[i];
-        if (placement.clip != clip) {
-            clip = placement.clip;
-            clip_ = order_.clipOf(placement);
-            clipChanged_ = true;
-        }
-        if (!clip_ || !clip_->empty()) placement.node->draw(*this, placement.transform);
+        anyLayered |= placement.globalZ != 0;
+        draw(*placement.node, placement.transform, placement.clip);
     }
+    if (!anyLayered) std::erase(layeredRoots_, &root);
+    endTree();
+}
+
+DrawList::Mark DrawList::mark() const {
+    if (batches_.empty()) return {vertexCount_, 0, 0, true};
+    return {vertexCount_, batches_.size(), batches_.back().quads, batches_.back().opaque};
+}
+
+void DrawList::rewind(const Mark& mark) {
+    vertexCount_ = mark.vertexCount;
+    batches_.resize(mark.batches);
+    if (!batches_.empty()) {
+        batches_.back().quads = mark.lastQuads;
+        batches_.back().opaque = mark.lastOpaque;
+    }
+    endTree();
+}
+
+void DrawList::endTree() {
     clip_.reset();
     clipChanged_ = true;
 }

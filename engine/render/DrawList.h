@@ -52,6 +52,15 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
+    /// How far the list had come, to go back to.
+    struct Mark {
+        std::size_t vertexCount, batches, lastQuads;
+        bool lastOpaque;
+    };
+    Mark mark() const;
+    void rewind(const Mark& mark);
+    void endTree();
+
     std::vector<Vertex> vertices_;
     std::size_t vertexCount_ = 0;
     std::vector<Batch> batches_;
@@ -59,6 +68,8 @@ private:
     /// Whether `clip_` may differ from the last batch's.
     bool clipChanged_ = true;
     DrawOrder order_;
+    /// The roots of the trees that had a global z when last drawn. They are only compared, never followed.
+    std::vector<const Node*> layeredRoots_;
 };
 
 }  // namespace engine

@@ -23,16 +23,63 @@ public:
     /// `base` leads from the coordinates of the root's parent to those wanted.
     const std::vector<Placement>& arrange(Node& root, const Transform& base = {});
 
+    /// Hands each visible node, its transform and its clip to `draw(node, transform, clip)`, in tree order, which is
+    /// the drawing order as long as no node has a global z. Stops at the first node that has one, and gives false.
+    template <class Draw>
+    bool walk(Node& root, const Transform& base, Draw draw) {
+        clips_.clear();
+        return visit(root, base, -1, [&draw](Node& node, const Transform& transform, int clip) {
+            if (node.getGlobalZOrder() != 0) return false;
+            draw(node, transform, clip);
+            return true;
+        });
+    }
+
     /// The rectangle outside which the node is not drawn, if it has one.
-    std::optional<Rect> clipOf(const Placement& placement) const;
+    std::optional<Rect> clipOf(const Placement& placement) const { return clip(placement.clip); }
+    std::optional<Rect> clip(int index) const {
+        if (index < 0) return std::nullopt;
+        return clips_[static_cast<std::size_t>(index)];
+    }
 
 private:
-    void visit(Node& node, const Transform& parent, int clip);
-    void place(Node& node, const Transform& transform, int clip);
+    /// `place(node, transform, clip)` takes each node in tree order, and stops the walk by giving false.
+    template <class Place>
+    bool visit(Node& node, const Transform& parent, int clip, const Place& place);
+    int clipChildren(const Node& node, const Transform& transform, int clip);
 
     std::vector<Placement> placements_;
     std::vector<Rect> clips_;
-    bool layered_ = false;
 };
+
+template <class Place>
+bool DrawOrder::visit(Node& node, const Transform& parent, int clip, const Place& place) {
+    if (!node.isVisible()) return true;
+    const Transform transform = parent * node.localTransform();
+    if (node.getChildren().empty()) return place(node, transform, clip);
+
+    const int childClip = node.clipsChildren() ? clipChildren(node, transform, clip) : clip;
+    const std::vector<Node*>& children = node.childrenBackToFront();
+    // Siblings lie all over the heap: ask for those a little ahead before they are needed.
+    constexpr std::size_t lookAhead = 6;
+    constexpr std::size_t linesAsked = 6;
+    const std::size_t count = children.size();
+    const auto visitChild = [&](std::size_t i) {
+        if (i + lookAhead < count) {
+            const auto* ahead = reinterpret_cast<const char*>(children[i + lookAhead]);
+            for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
+        }
+        return visit(*children[i], transform, childClip, place);
+    };
+    std::size_t i = 0;
+    for (; i < count && children[i]->getLocalZOrder() < 0; ++i) {
+        if (!visitChild(i)) return false;
+    }
+    if (!place(node, transform, clip)) return false;
+    for (; i < count; ++i) {
+        if (!visitChild(i)) return false;
+    }
+    return true;
+}
 
 }  // namespace engine

@@ -173,10 +173,15 @@ TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {
             << x << ", " << y << ": " << int{drawn.r} << " " << int{drawn.g} << " " << int{drawn.b};
     }
 
-    // Neighbours that share all their state share a call.
+    // Neighbours that share all their state share a call, across trees too. A tree that turns out to have a global
+    // z is drawn again in its order, and what it had added to the last tree's call is taken back.
     DrawList list;
+    Sprite before(SpriteFrame::whole(reds));
+    list.addTree(before, 40);
     list.addTree(*scene, 40);
-    EXPECT_EQ(list.batches().size(), 11);
+    ASSERT_EQ(list.batches().size(), 12);
+    EXPECT_EQ(list.batches().front().quads, 1);
+    EXPECT_EQ(list.vertices().size(), 4 * 15);
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsCorners) {

@@ -36,17 +36,18 @@ void Scheduler::step(float seconds) {
 }
 
 void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
-    // The jobs, their nodes and their actions lie all over the heap: ask for them well before they are needed.
+    // The jobs, their nodes and their actions lie all over the heap. When there are more than the cache holds, ask
+    // for them well before they are needed.
+    constexpr std::size_t manyJobs = 2048;
     constexpr std::size_t lookAhead = 8;
+    const std::size_t fetched = count > manyJobs ? count - 2 * lookAhead : 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * lookAhead < count) __builtin_prefetch(queue[i + 2 * lookAhead].get());
-        if (i + lookAhead < count) {
+        if (i < fetched) {
+            __builtin_prefetch(queue[i + 2 * lookAhead].get());
             const Job& ahead = *queue[i + lookAhead];
             __builtin_prefetch(ahead.target);
             __builtin_prefetch(ahead.action.get());
-        }
-        if (i + lookAhead / 2 < count) {
-            if (const Action* ahead = queue[i + lookAhead / 2]->action.get()) ahead->fetchAhead();
+            if (const Action* nearer = queue[i + lookAhead / 2]->action.get()) nearer->fetchAhead();
         }
         Job& job = *queue[i];
         if (!job.mayGoOn()) continue;

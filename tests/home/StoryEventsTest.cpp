@@ -96,8 +96,8 @@ protected:
         return played;
     }
 
-    /// The town's streets cover its signs and the tabs, and the maiden speaks from above the parade.
-    void expectAStageOfItsOwn() {
+    /// The town's streets cover its signs and the tabs.
+    void expectTheTownHidden() {
         const Look screen = look();
         const auto last = [&](const auto& isOne) {
             const auto found = std::ranges::find_if(screen.sprites.rbegin(), screen.sprites.rend(), isOne);
@@ -113,7 +113,12 @@ protected:
         EXPECT_GT(last(isSignOrTab), 0);
         EXPECT_GT(last(named("shoten1.png")), last(isSignOrTab));
         EXPECT_GT(last(named("backUnder.png")), last(isSignOrTab));
+    }
 
+    /// The ending's stage, with the maiden speaking from above the parade.
+    void expectAStageOfItsOwn() {
+        expectTheTownHidden();
+        const Look screen = look();
         const std::optional<Look::Sprite> balloon = screen.sprite("hukidashiDai2.png");
         ASSERT_TRUE(balloon);
         int paraders = 0;
@@ -242,6 +247,8 @@ TEST_F(StoryEventsTest, TheWishLeadsThroughTheEndingToHeavensTown) {
     EXPECT_EQ(playOut(), (Events{Event9, Event93}));
     EXPECT_EQ(look().music, "music/end.mp3");
 
+    ASSERT_TRUE(waitUntil([this] { return awaitsTap(); }));
+    expectTheTownHidden();
     EXPECT_THAT(turnPage(), testing::HasSubstr("Congratulations"));
     for (int frame = 0; frame < 8 * Driver::framesPerSecond; ++frame) tapSky();
     leaveAndComeBack();

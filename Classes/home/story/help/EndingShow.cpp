@@ -1,5 +1,7 @@
 #include "Classes/home/story/help/EndingShow.h"
 
+#include <utility>
+
 #include "Classes/common/Random.h"
 #include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
@@ -71,6 +73,7 @@ void EndingShow::start(Node& layer, AnimatedSprite& maiden) {
 }
 
 void EndingShow::setStage(Node& layer) {
+    if (std::exchange(staged_, true)) return;
     ExSprite* streets = addSprite(layer, backdropFrame(baseData.town()), {}, stageLayer);
     streets->setY(screenHeight - streets->getHeight());
     ExSprite* ground = addSprite(layer, "backUnder", {}, stageLayer);

@@ -12,18 +12,22 @@ public:
 
     using HomePart::HomePart;
 
+    /// Hides the signs of the town and the tabs under a picture of the town's streets alone, on `layer`.
+    void setStage(engine::Node& layer);
     /// Plays on `layer`, where the party stays until the layer goes. The maiden is on screen already.
     void start(engine::Node& layer, AnimatedSprite& maiden);
     /// The top of the highest head in the lined-up parade, or nothing before it has marched in.
     std::optional<float> paradeTop() const;
     /// Forgets the party, whose layer has gone.
-    void end() { paraders_.clear(); }
+    void end() {
+        paraders_.clear();
+        staged_ = false;
+    }
 
 private:
-    /// Hides the signs of the town and the tabs under a picture of the town's streets alone.
-    void setStage(engine::Node& layer);
     void parade(engine::Node& layer, AnimatedSprite& maiden);
     void fireworks(engine::Node& layer);
 
     std::vector<AnimatedSprite*> paraders_;
+    bool staged_ = false;
 };

@@ -187,6 +187,7 @@ void HelpOverlay::illustratePage() {
         {HelpMode::CharaHelp, 4, [](HelpOverlay& help) { help.pointAt(skillPoints); }},
         {HelpMode::ListHelp, 2, [](HelpOverlay& help) { help.pointAt(bondingHeart); }},
         {HelpMode::Review, 2, [](HelpOverlay& help) { help.after(0.5f, [&help] { help.showReviewButtons(); }); }},
+        {HelpMode::StoryEnd, 0, [](HelpOverlay& help) { help.dimForEnding(); }},
         {HelpMode::StoryEnd, 1, [](HelpOverlay& help) { help.showEnding(); }},
     };
     for (const Cue& cue : cues) {
@@ -210,10 +211,15 @@ void HelpOverlay::showReviewButtons() {
     scene_.sceneTouchOnly = false;
 }
 
+void HelpOverlay::dimForEnding() {
+    // From the notice on, the ending has a stage of its own, without the town's signs and the tabs.
+    helpVeil->runAction(fadeTo(1, endingVeilOpacity));
+    ending_.setStage(*layer_);
+}
+
 void HelpOverlay::showEnding() {
     // The show takes the place of this page, and a hidden balloon takes no taps.
     balloon->setVisible(false);
-    helpVeil->runAction(fadeTo(1, endingVeilOpacity));
     ending_.start(*layer_, *guideMaiden);
     after(EndingShow::seconds, [this] { turnPage(); });
 }

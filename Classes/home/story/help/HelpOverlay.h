@@ -36,6 +36,7 @@ private:
     void illustratePage();
     void pointAt(engine::Vec2 point);
     void showReviewButtons();
+    void dimForEnding();
     void showEnding();
 
     HelpMode helpMode = HelpMode::None;  ///< of several topics, the last

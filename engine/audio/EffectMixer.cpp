@@ -35,13 +35,16 @@ public:
 
     bool finished() const override {
         const std::lock_guard lock(mixer_.mutex_);
-        return frames_ && (frames_->empty() || (!playback_.loop && cursor_ >= length()));
+        return frames_ && complete_ && (frames_->empty() || (!playback_.loop && cursor_ >= length()));
     }
 
     bool paused() const override { return paused_; }
     void setPaused(bool paused) override { write(paused_, paused); }
     void setVolume(float volume) override { write(playback_.volume, volume); }
-    float duration() const override { return static_cast<float>(clip_->frames().size()) / framesPerSecond; }
+    float duration() const override {
+        clip_->finish();
+        return static_cast<float>(clip_->frames().size()) / framesPerSecond;
+    }
     void seek(float position) override { write(cursor_, static_cast<double>(position) * framesPerSecond); }
 
     float position() const override {
@@ -49,12 +52,16 @@ public:
         return static_cast<float>(cursor_ / framesPerSecond);
     }
 
+    /// Starts the voice, or gives it what has been decoded of its clip since.
     void start() {
-        if (frames_) return;
+        if (complete_) return;
+        // Asked first: frames given after the clip says it is complete are all of it.
+        const bool complete = clip_->complete();
         const auto frames = clip_->frames();
-        const std::size_t loopStart = clip_->loopStart();
+        const std::size_t loopStart = complete ? clip_->loopStart() : 0;
         const std::lock_guard lock(mixer_.mutex_);
         frames_ = frames;
+        complete_ = complete;
         loopStart_ = loopStart < frames.size() ? static_cast<double>(loopStart) : 0;
     }
 
@@ -65,7 +72,7 @@ public:
         const float rightGain = playback_.volume * clampVolume(1 + playback_.pan);
         for (Frame& sum : stream) {
             if (cursor_ >= length()) {
-                if (!playback_.loop) return;
+                if (!complete_ || !playback_.loop) return;  // one still being decoded waits for more
                 cursor_ = loopStart_ + std::fmod(cursor_ - loopStart_, length() - loopStart_);
             }
             const Frame& frame = (*frames_)[static_cast<std::size_t>(cursor_)];
@@ -90,6 +97,7 @@ private:
     std::optional<std::span<const Frame>> frames_;  ///< Nothing until the voice is started.
     double cursor_ = 0;                             ///< In frames of the clip.
     double loopStart_ = 0;
+    bool complete_ = false;  ///< Whether `frames_` is all of the clip.
     bool paused_ = false;
 };
 

@@ -21,19 +21,25 @@ public:
         std::int16_t right;
     };
 
-    /// A file's sound, decoded when it is first needed. Main thread only; the frames never change once decoded.
+    /// A file's sound, decoded when it is first needed. Main thread only. A clip that is still being decoded gives
+    /// more frames each time it is asked, and those it gave before stay where they were, unchanged.
     class Clip {
     public:
         virtual ~Clip() = default;
         virtual std::span<const Frame> frames() = 0;
-        /// The frame that a looping voice goes back to from the end. Asked once the frames are decoded.
+        /// Whether `frames` gives the whole sound from now on.
+        virtual bool complete() { return true; }
+        /// Waits until the clip is complete.
+        virtual void finish() {}
+        /// The frame that a looping voice goes back to from the end. Asked once the clip is complete.
         virtual std::size_t loopStart() { return 0; }
     };
 
     /// The voice holds on to `clip`, and is heard from the next `startVoices` on.
     std::unique_ptr<Voice> play(std::shared_ptr<Clip> clip, const Playback& playback);
 
-    /// Starts the new voices. One that was stopped before this never cost a decoding.
+    /// Starts the new voices, and gives the others what has been decoded of their clips since. One that was stopped
+    /// before this never cost a decoding.
     void startVoices();
 
     void mixInto(std::span<Frame> stream);

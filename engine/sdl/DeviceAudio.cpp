@@ -1,9 +1,15 @@
 #include "engine/sdl/DeviceAudio.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <deque>
+#include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -29,6 +35,10 @@ constexpr int bufferFrames = 1024;
 
 std::string pathOf(const std::string& name) {
     return files::locate(name).value_or(name);
+}
+
+std::span<const Frame> framesOf(const Mix_Chunk& chunk) {
+    return {reinterpret_cast<const Frame*>(chunk.abuf), chunk.alen / sizeof(Frame)};
 }
 
 void logUnplayable(const std::string& name) {
@@ -70,15 +80,13 @@ private:
 
 class FileClip : public EffectMixer::Clip {
 public:
-    explicit FileClip(std::string name, std::size_t loopStart = 0) : name_(std::move(name)), loopStart_(loopStart) {}
+    explicit FileClip(std::string name) : name_(std::move(name)) {}
 
     std::span<const Frame> frames() override {
         if (!std::exchange(decoded_, true)) decode();
         if (!chunk_) return {};
-        return {reinterpret_cast<const Frame*>(chunk_->abuf), chunk_->alen / sizeof(Frame)};
+        return framesOf(*chunk_);
     }
-
-    std::size_t loopStart() override { return loopStart_; }
 
 private:
     /// The file is closed here, because SDL_mixer forgets to when it does not know the format.
@@ -89,9 +97,151 @@ private:
     }
 
     std::string name_;
-    std::size_t loopStart_;
     ChunkHandle chunk_{nullptr, Mix_FreeChunk};
     bool decoded_ = false;
+};
+
+/// A file seen through a window: it seems to end after `limit` bytes, or as soon as `stop` is set. The file is closed
+/// with the window.
+class FileWindow {
+public:
+    static FileHandle open(const std::string& path, std::size_t limit, const std::atomic<bool>& stop) {
+        FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        if (!file) return {nullptr, SDL_RWclose};
+        FileHandle window(SDL_AllocRW(), SDL_RWclose);
+        if (!window) return {nullptr, SDL_RWclose};
+        const Sint64 size = SDL_RWsize(file.get());
+        const auto end =
+            static_cast<Sint64>(std::min<std::size_t>(limit, size < 0 ? 0 : static_cast<std::size_t>(size)));
+        window->hidden.unknown.data1 = new FileWindow(std::move(file), end, stop);
+        window->size = [](SDL_RWops* ops) { return of(ops).end_; };
+        window->seek = [](SDL_RWops* ops, Sint64 offset, int whence) { return of(ops).seek(offset, whence); };
+        window->read = [](SDL_RWops* ops, void* data, std::size_t size, std::size_t count) {
+            return of(ops).read(data, size, count);
+        };
+        window->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+        window->close = [](SDL_RWops* ops) {
+            delete &of(ops);
+            SDL_FreeRW(ops);
+            return 0;
+        };
+        return window;
+    }
+
+private:
+    FileWindow(FileHandle file, Sint64 end, const std::atomic<bool>& stop)
+        : file_(std::move(file)), end_(end), stop_(stop) {}
+
+    static FileWindow& of(SDL_RWops* ops) { return *static_cast<FileWindow*>(ops->hidden.unknown.data1); }
+
+    Sint64 seek(Sint64 offset, int whence) {
+        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at_ : end_;
+        const Sint64 to = std::clamp<Sint64>(from + offset, 0, end_);
+        if (SDL_RWseek(file_.get(), to, RW_SEEK_SET) < 0) return -1;
+        return at_ = to;
+    }
+
+    std::size_t read(void* data, std::size_t size, std::size_t count) {
+        if (size == 0 || stop_) return 0;
+        count = std::min(count, static_cast<std::size_t>(end_ - at_) / size);
+        const std::size_t read = SDL_RWread(file_.get(), data, size, count);
+        at_ += static_cast<Sint64>(read * size);
+        return read;
+    }
+
+    FileHandle file_;
+    Sint64 end_;
+    Sint64 at_ = 0;
+    const std::atomic<bool>& stop_;
+};
+
+/// Music that loops from a tagged frame, decoded on a thread of its own. Its first bytes are decoded alone before the
+/// whole file, so that the music is heard within a few milliseconds rather than once all of it is decoded.
+class DecodingClip final : public EffectMixer::Clip {
+public:
+    DecodingClip(std::string name, std::size_t loopStart)
+        : name_(std::move(name)), loopStart_(loopStart), worker_([this, path = pathOf(name_)] { decode(path); }) {}
+
+    /// Cuts the decoding short.
+    ~DecodingClip() override {
+        stop_ = true;
+        worker_.join();
+    }
+
+    DecodingClip(const DecodingClip&) = delete;
+    DecodingClip& operator=(const DecodingClip&) = delete;
+
+    std::span<const Frame> frames() override {
+        const std::lock_guard lock(mutex_);
+        return ready_;
+    }
+
+    bool complete() override {
+        const std::lock_guard lock(mutex_);
+        if (done_ && ready_.empty() && !std::exchange(reported_, true))
+            log("cannot play %s: %s", name_.c_str(), error_.c_str());
+        return done_;
+    }
+
+    void finish() override {
+        std::unique_lock lock(mutex_);
+        decoded_.wait(lock, [this] { return done_; });
+    }
+
+    std::size_t loopStart() override { return loopStart_; }
+
+private:
+    /// Enough for a few seconds of music: about a twentieth of the time that decoding a whole piece takes.
+    static constexpr std::size_t firstBytes = 64 * 1024;
+    /// The last frames decoded from the first bytes alone may differ from the whole file's, and are not played.
+    static constexpr std::size_t unsureFrames = 4 * 1152;
+
+    /// On the worker.
+    void decode(const std::string& path) {
+        const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        if (file && SDL_RWsize(file.get()) > static_cast<Sint64>(firstBytes)) {
+            if (ChunkHandle first{load(path, firstBytes), Mix_FreeChunk}) {
+                const std::size_t frames = first->alen / sizeof(Frame);
+                const std::lock_guard lock(mutex_);
+                if (frames > unsureFrames) ready_ = framesOf(*first).first(frames - unsureFrames);
+                first_ = std::move(first);  // kept, for a voice may still be reading it
+            }
+        }
+        ChunkHandle all{load(path, std::numeric_limits<std::size_t>::max()), Mix_FreeChunk};
+        const std::lock_guard lock(mutex_);
+        if (all)
+            ready_ = framesOf(*all);
+        else
+            error_ = Mix_GetError();
+        all_ = std::move(all);
+        done_ = true;
+        decoded_.notify_all();
+    }
+
+    /// Null when the file cannot be decoded, or the decoding was cut short.
+    Mix_Chunk* load(const std::string& path, std::size_t limit) {
+        const FileHandle window = FileWindow::open(path, limit, stop_);
+        Mix_Chunk* chunk = window ? Mix_LoadWAV_RW(window.get(), SDL_FALSE) : nullptr;
+        if (chunk && stop_) {
+            Mix_FreeChunk(chunk);
+            SDL_SetError("stopped");
+            return nullptr;
+        }
+        return chunk;
+    }
+
+    std::string name_;
+    std::size_t loopStart_;
+    std::atomic<bool> stop_ = false;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::span<const Frame> ready_;  ///< The frames that a voice may play.
+    ChunkHandle first_{nullptr, Mix_FreeChunk};
+    ChunkHandle all_{nullptr, Mix_FreeChunk};
+    std::string error_;
+    bool done_ = false;
+    bool reported_ = false;
+    std::thread worker_;  ///< Last, so that it starts once the rest is made.
 };
 
 /// SDL_mixer decodes the files and streams the music. Effects are mixed here, because its channels can neither seek
@@ -108,11 +258,11 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    /// SDL_mixer loops an MP3 only from its beginning. Music that loops from a later frame is decoded whole and mixed
-    /// here, which keeps the loop exact to the frame.
+    /// SDL_mixer loops an MP3 only from its beginning. Music that loops from a later frame is decoded, away from the
+    /// main thread, and mixed here, which keeps the loop exact to the frame.
     std::unique_ptr<Voice> playMusic(const std::string& name, const Playback& playback) override {
         if (const auto loopStart = loopStartOfFile(name))
-            return effects_.play(std::make_shared<FileClip>(name, *loopStart), playback);
+            return effects_.play(std::make_shared<DecodingClip>(name, *loopStart), playback);
         if (MusicHandle music{Mix_LoadMUS(pathOf(name).c_str()), Mix_FreeMusic}) {
             auto voice = std::make_unique<MusicVoice>(std::move(music));
             if (voice->start(playback)) return voice;

@@ -257,6 +257,60 @@ TEST_F(Audio, ADeviceLoopsMusicFromTheFrameThatItsTagNames) {
     EXPECT_LT(position, 0.9f);
 }
 
+/// A clip whose frames arrive a few at a time, as a decoding thread would give them.
+struct Arriving : EffectMixer::Clip {
+    std::span<const EffectMixer::Frame> frames() override { return std::span(samples).first(ready); }
+    bool complete() override { return ready == samples.size(); }
+    std::size_t loopStart() override { return 1; }
+
+    std::array<EffectMixer::Frame, 3> samples{{{100, 0}, {200, 0}, {300, 0}}};
+    std::size_t ready = 0;
+};
+
+TEST(EffectMixer, AVoiceOfAClipStillBeingDecodedWaitsForItsFramesAndLoopsOnlyOnceAllHaveCome) {
+    EffectMixer mixer;
+    const auto clip = std::make_shared<Arriving>();
+    const auto voice = mixer.play(clip, {.loop = true});
+    std::vector<int> left;
+    for (const std::size_t ready : {0, 2, 2, 3}) {
+        clip->ready = ready;
+        mixer.startVoices();
+        EXPECT_FALSE(voice->finished());
+        std::vector<EffectMixer::Frame> stream(3, {0, 0});
+        mixer.mixInto(stream);
+        for (const auto& frame : stream) left.push_back(frame.left);
+    }
+    EXPECT_THAT(left, ElementsAre(0, 0, 0, 100, 200, 0, 0, 0, 0, 300, 200, 300));
+}
+
+TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceAndMayDropItWhileItIsDecoded) {
+    // About a minute of silent MPEG audio, which takes a while to decode, looping from its second frame.
+    const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
+    std::string tune;
+    for (int frame = 0; frame < 2500; ++frame) tune += silence;
+    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "1152")}}, tune);
+    assets.write("long", std::string(file.begin(), file.end()));
+
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    const auto backend = openDeviceAudio();
+    ASSERT_TRUE(backend);
+    for (int dropped = 0; dropped < 3; ++dropped) {
+        auto voice = backend->playMusic("long", {.loop = true});
+        backend->update(0);
+        voice.reset();
+    }
+    const auto voice = backend->playMusic("long", {.loop = true});
+    float position = 0;
+    for (int frame = 0; frame < 300 && position == 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        backend->update(0.01f);
+        position = voice->position();
+    }
+    EXPECT_GT(position, 0);
+    EXPECT_FALSE(voice->finished());
+    EXPECT_NEAR(voice->duration(), 2500 * 1152.f / EffectMixer::framesPerSecond, 1e-3f);
+}
+
 TEST(EffectMixer, AVoiceStoppedWithinItsFrameCostsNoDecoding) {
     EffectMixer mixer;
     const auto clip = std::make_shared<Ramp>();

@@ -231,13 +231,17 @@ TEST(LoopTag, IsTheNumberInTheTextFrameLoopstart) {
     EXPECT_EQ(tagSize(whole), whole.size() - std::string("\xff\xfb audio").size());
 }
 
-TEST_F(Audio, ADeviceLoopsMusicFromTheFrameThatItsTagNames) {
-    // Forty silent frames of MPEG audio, 1152 samples each, whose loop starts half-way.
+/// Silent frames of MPEG audio, 1152 samples each, tagged to loop from the given sample.
+std::string silentTune(int frames, const std::string& loopStart) {
     const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
     std::string tune;
-    for (int frame = 0; frame < 40; ++frame) tune += silence;
-    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "23040")}}, tune);
-    assets.write("tune", std::string(file.begin(), file.end()));
+    for (int frame = 0; frame < frames; ++frame) tune += silence;
+    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", loopStart)}}, tune);
+    return {file.begin(), file.end()};
+}
+
+TEST_F(Audio, ADeviceLoopsMusicFromTheFrameThatItsTagNames) {
+    assets.write("tune", silentTune(40, "23040"));  // looping from half-way
 
     const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     const auto backend = openDeviceAudio();
@@ -284,12 +288,7 @@ TEST(EffectMixer, AVoiceOfAClipStillBeingDecodedWaitsForItsFramesAndLoopsOnlyOnc
 }
 
 TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceAndMayDropItWhileItIsDecoded) {
-    // About a minute of silent MPEG audio, which takes a while to decode, looping from its second frame.
-    const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
-    std::string tune;
-    for (int frame = 0; frame < 2500; ++frame) tune += silence;
-    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "1152")}}, tune);
-    assets.write("long", std::string(file.begin(), file.end()));
+    assets.write("long", silentTune(2500, "1152"));  // a minute, which takes a while to decode
 
     const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     const auto backend = openDeviceAudio();

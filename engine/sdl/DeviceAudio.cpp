@@ -198,8 +198,11 @@ private:
 
     /// On the worker.
     void decode(const std::string& path) {
-        const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-        if (file && SDL_RWsize(file.get()) > static_cast<Sint64>(firstBytes)) {
+        const bool inTwoParts = [&] {
+            const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+            return file && SDL_RWsize(file.get()) > static_cast<Sint64>(firstBytes);
+        }();
+        if (inTwoParts) {
             if (ChunkHandle first{load(path, firstBytes), Mix_FreeChunk}) {
                 const std::size_t frames = first->alen / sizeof(Frame);
                 const std::lock_guard lock(mutex_);
@@ -209,10 +212,8 @@ private:
         }
         ChunkHandle all{load(path, std::numeric_limits<std::size_t>::max()), Mix_FreeChunk};
         const std::lock_guard lock(mutex_);
-        if (all)
-            ready_ = framesOf(*all);
-        else
-            error_ = Mix_GetError();
+        ready_ = all ? framesOf(*all) : std::span<const Frame>{};
+        if (!all) error_ = Mix_GetError();
         all_ = std::move(all);
         done_ = true;
         decoded_.notify_all();

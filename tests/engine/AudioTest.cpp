@@ -287,7 +287,7 @@ TEST(EffectMixer, AVoiceOfAClipStillBeingDecodedWaitsForItsFramesAndLoopsOnlyOnc
     EXPECT_THAT(left, ElementsAre(0, 0, 0, 100, 200, 0, 0, 0, 0, 300, 200, 300));
 }
 
-TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceAndMayDropItWhileItIsDecoded) {
+TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceMayDropItWhileItIsDecodedAndNamesItWhenItCannot) {
     assets.write("long", silentTune(2500, "1152"));  // a minute, which takes a while to decode
 
     const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
@@ -308,6 +308,16 @@ TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceAndMayDropItWhileItIsDecoded) {
     EXPECT_GT(position, 0);
     EXPECT_FALSE(voice->finished());
     EXPECT_NEAR(voice->duration(), 2500 * 1152.f / EffectMixer::framesPerSecond, 1e-3f);
+
+    const auto noise = tagged(3, {{"TXXX", userText(0, "LOOPSTART", "1")}}, "not a sound");
+    assets.write("noise", std::string(noise.begin(), noise.end()));
+    const auto unplayable = backend->playMusic("noise", {.loop = true});
+    for (int frame = 0; frame < 300 && !unplayable->finished(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        backend->update(0.001f);
+    }
+    EXPECT_TRUE(unplayable->finished());
+    EXPECT_TRUE(log.contains("cannot play noise"));
 }
 
 TEST(EffectMixer, AVoiceStoppedWithinItsFrameCostsNoDecoding) {

@@ -9,7 +9,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -160,12 +159,17 @@ private:
 class DecodingClip final : public EffectMixer::Clip {
 public:
     DecodingClip(std::string name, std::size_t loopStart)
-        : name_(std::move(name)), loopStart_(loopStart), worker_([this, path = pathOf(name_)] { decode(path); }) {}
+        : name_(std::move(name)),
+          path_(pathOf(name_)),
+          loopStart_(loopStart),
+          worker_(SDL_CreateThread(&DecodingClip::run, "music decoding", this)) {
+        if (!worker_) decode();
+    }
 
     /// Cuts the decoding short.
     ~DecodingClip() override {
         stop_ = true;
-        worker_.join();
+        if (worker_) SDL_WaitThread(worker_, nullptr);
     }
 
     DecodingClip(const DecodingClip&) = delete;
@@ -196,21 +200,26 @@ private:
     /// The last frames decoded from the first bytes alone may differ from the whole file's, and are not played.
     static constexpr std::size_t unsureFrames = 4 * 1152;
 
-    /// On the worker.
-    void decode(const std::string& path) {
+    /// On the worker, which is one of SDL's own, so that SDL frees the error text that it keeps for the thread.
+    static int run(void* clip) {
+        static_cast<DecodingClip*>(clip)->decode();
+        return 0;
+    }
+
+    void decode() {
         const bool inTwoParts = [&] {
-            const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+            const FileHandle file(SDL_RWFromFile(path_.c_str(), "rb"), SDL_RWclose);
             return file && SDL_RWsize(file.get()) > static_cast<Sint64>(firstBytes);
         }();
         if (inTwoParts) {
-            if (ChunkHandle first{load(path, firstBytes), Mix_FreeChunk}) {
+            if (ChunkHandle first{load(firstBytes), Mix_FreeChunk}) {
                 const std::size_t frames = first->alen / sizeof(Frame);
                 const std::lock_guard lock(mutex_);
                 if (frames > unsureFrames) ready_ = framesOf(*first).first(frames - unsureFrames);
                 first_ = std::move(first);  // kept, for a voice may still be reading it
             }
         }
-        ChunkHandle all{load(path, std::numeric_limits<std::size_t>::max()), Mix_FreeChunk};
+        ChunkHandle all{load(std::numeric_limits<std::size_t>::max()), Mix_FreeChunk};
         const std::lock_guard lock(mutex_);
         ready_ = all ? framesOf(*all) : std::span<const Frame>{};
         if (!all) error_ = Mix_GetError();
@@ -220,18 +229,18 @@ private:
     }
 
     /// Null when the file cannot be decoded, or the decoding was cut short.
-    Mix_Chunk* load(const std::string& path, std::size_t limit) {
-        const FileHandle window = FileWindow::open(path, limit, stop_);
+    Mix_Chunk* load(std::size_t limit) {
+        const FileHandle window = FileWindow::open(path_, limit, stop_);
         Mix_Chunk* chunk = window ? Mix_LoadWAV_RW(window.get(), SDL_FALSE) : nullptr;
         if (chunk && stop_) {
             Mix_FreeChunk(chunk);
-            SDL_SetError("stopped");
             return nullptr;
         }
         return chunk;
     }
 
     std::string name_;
+    std::string path_;
     std::size_t loopStart_;
     std::atomic<bool> stop_ = false;
     std::mutex mutex_;
@@ -242,7 +251,7 @@ private:
     std::string error_;
     bool done_ = false;
     bool reported_ = false;
-    std::thread worker_;  ///< Last, so that it starts once the rest is made.
+    SDL_Thread* worker_;  ///< Last, so that it starts once the rest is made.
 };
 
 /// SDL_mixer decodes the files and streams the music. Effects are mixed here, because its channels can neither seek

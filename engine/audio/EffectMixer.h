@@ -22,7 +22,8 @@ public:
     };
 
     /// A file's sound, decoded when it is first needed. Main thread only. A clip that is still being decoded gives
-    /// more frames each time it is asked, and those it gave before stay where they were, unchanged.
+    /// more frames each time it is asked, beginning with the same ones, or none should the decoding fail. What it gave
+    /// stays readable while the clip lives.
     class Clip {
     public:
         virtual ~Clip() = default;

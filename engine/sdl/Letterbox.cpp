@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <SDL.h>
+
 namespace engine {
 
 Placing fit(Size design, int width, int height) {

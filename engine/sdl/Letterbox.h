@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include "engine/base/Geometry.h"
+
+struct SDL_Window;
 
 namespace engine {
 

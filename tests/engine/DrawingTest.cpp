@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/scene/RenderTexture.h"
+#include "engine/sdl/Letterbox.h"
 #include "tests/support/EngineStage.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDirectory.h"
@@ -182,6 +183,24 @@ TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {
     ASSERT_EQ(list.batches().size(), 12);
     EXPECT_EQ(list.batches().front().quads, 1);
     EXPECT_EQ(list.vertices().size(), 4 * 15);
+}
+
+TEST(Letterbox, TheDesignAreaKeepsItsShapeBetweenBars) {
+    const struct {
+        int width, height;
+        Placing placing;
+    } cases[] = {{1136, 640, {0, 0, 1136, 640, 1}},
+                 {2272, 1280, {0, 0, 2272, 1280, 2}},
+                 {1400, 700, {79, 0, 1242, 700, 1.09375f}},
+                 {800, 900, {0, 225, 800, 450, 800.f / 1136}},
+                 {1137, 640, {0, 0, 1136, 640, 1}}};
+    for (const auto& [width, height, placing] : cases) {
+        const Placing fitted = fit({1136, 640}, width, height);
+        EXPECT_EQ(std::tie(fitted.x, fitted.y, fitted.width, fitted.height),
+                  std::tie(placing.x, placing.y, placing.width, placing.height))
+            << width << " x " << height;
+        EXPECT_FLOAT_EQ(fitted.scale, placing.scale);
+    }
 }
 
 TEST_F(Drawing, ANineSliceKeepsItsCorners) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +29,7 @@ struct Gl {
     F(BindTexture, decltype(&glBindTexture))                     \
     F(BlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)             \
     F(BufferData, PFNGLBUFFERDATAPROC)                           \
+    F(BufferSubData, PFNGLBUFFERSUBDATAPROC)                     \
     F(Clear, decltype(&glClear))                                 \
     F(ClearColor, decltype(&glClearColor))                       \
     F(CompileShader, PFNGLCOMPILESHADERPROC)                     \
@@ -247,9 +249,8 @@ public:
         gl.Uniform1i(gl.GetUniformLocation(program_, "picture"), 0);
         placing_ = gl.GetUniformLocation(program_, "placing");
 
-        gl.GenBuffers(1, &vertexBuffer_);
+        for (VertexBuffer& buffer : vertexBuffers_) gl.GenBuffers(1, &buffer.name);
         gl.GenBuffers(1, &indexBuffer_);
-        gl.BindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         for (const GLuint attribute : {Attribute::position, Attribute::color, Attribute::uv})
             gl.EnableVertexAttribArray(attribute);
@@ -269,7 +270,7 @@ public:
         device_->use();
         const Gl& gl = device_->gl;
         white_.reset();
-        gl.DeleteBuffers(1, &vertexBuffer_);
+        for (const VertexBuffer& buffer : vertexBuffers_) gl.DeleteBuffers(1, &buffer.name);
         gl.DeleteBuffers(1, &indexBuffer_);
         gl.DeleteProgram(program_);
     }
@@ -352,7 +353,16 @@ private:
         const std::span<const DrawList::Vertex> vertices = list.vertices();
         drawCalls_ = static_cast<int>(list.batches().size());
         if (vertices.empty()) return;
-        gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+        // The buffers take turns, so that a frame neither waits for the device to let go of the last one nor makes
+        // a new one. Each keeps its largest size.
+        VertexBuffer& buffer = vertexBuffers_[nextBuffer_];
+        nextBuffer_ = (nextBuffer_ + 1) % vertexBuffers_.size();
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer.name);
+        if (vertices.size_bytes() > buffer.bytes) {
+            buffer.bytes = std::max(vertices.size_bytes(), 2 * buffer.bytes);
+            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.bytes), nullptr, GL_STREAM_DRAW);
+        }
+        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
         constexpr GLsizei stride = sizeof(DrawList::Vertex);
         gl.VertexAttribPointer(Attribute::position, 2, GL_FLOAT, GL_FALSE, stride,
                                reinterpret_cast<const void*>(offsetof(DrawList::Vertex, position)));
@@ -435,7 +445,12 @@ private:
     Size designSize_;
     GLuint program_ = 0;
     GLint placing_ = -1;
-    GLuint vertexBuffer_ = 0;
+    struct VertexBuffer {
+        GLuint name = 0;
+        std::size_t bytes = 0;
+    };
+    std::array<VertexBuffer, 3> vertexBuffers_;
+    std::size_t nextBuffer_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexedQuads_ = 0;
     std::unique_ptr<GlTexture> white_;

@@ -7,6 +7,10 @@ namespace engine {
 
 class Node;
 struct Job;
+class Tween;
+
+/// Sums of frame times fall a hair short of the round durations that they stand for.
+inline constexpr float timeTolerance = 1e-5f;
 
 /// Something that a node does over time. See Actions.h for the ready-made ones.
 class Action {
@@ -34,6 +38,9 @@ public:
     virtual Leftover advance(Job& job, float seconds) = 0;
     /// Asks the memory for the parts that the next `advance` reads, apart from the action itself.
     virtual void fetchAhead() const {}
+    /// The tween that, until it ends, is all that an `advance` of this action does, if there is one. Asked after each
+    /// frame in which the scheduler could not step that tween by itself.
+    virtual Tween* tweenUnderWay() { return nullptr; }
 };
 
 using ActionPtr = std::unique_ptr<Action>;
@@ -56,6 +63,16 @@ public:
 
     void start(Node& target) final;
     Leftover advance(Job& job, float seconds) final;
+    Tween* tweenUnderWay() final { return this; }
+    /// Steps the tween by `seconds` unless that would end it, and says whether it did.
+    bool goOn(Node& target, float seconds) {
+        const double elapsed = elapsed_ + seconds;
+        const auto progress = static_cast<float>(elapsed);
+        if (progress >= duration_ - timeTolerance) return false;
+        elapsed_ = elapsed;
+        update(target, ease_(progress / duration_));
+        return true;
+    }
 
     /// Reads the values that the change starts from.
     virtual void startWithTarget(Node&) {}

@@ -15,6 +15,7 @@ public:
     void rewind() { started_ = over_ = false; }
     bool over() const { return over_; }
     void fetchAhead() const { __builtin_prefetch(action_.get()); }
+    Tween* tweenUnderWay() const { return started_ && !over_ ? action_->tweenUnderWay() : nullptr; }
 
     /// `checked` tells that nothing has run since the job was found free to go on.
     Action::Leftover advance(Job& job, float seconds, bool checked) {
@@ -51,8 +52,13 @@ public:
     using Group::Group;
 
     void fetchAhead() const override {
-        const auto step = std::ranges::find_if(steps_, [](const Step& step) { return !step.over(); });
-        if (step != steps_.end()) step->fetchAhead();
+        if (const Step* step = current()) step->fetchAhead();
+    }
+
+    // The step under way gets the whole frame, unless it ends.
+    Tween* tweenUnderWay() override {
+        const Step* step = current();
+        return step ? step->tweenUnderWay() : nullptr;
     }
 
     Leftover advance(Job& job, float seconds) override {
@@ -63,6 +69,12 @@ public:
             leftover = step->advance(job, *leftover, std::exchange(checked, false));
         }
         return leftover;
+    }
+
+private:
+    const Step* current() const {
+        const auto step = std::ranges::find_if(steps_, [](const Step& step) { return !step.over(); });
+        return step != steps_.end() ? &*step : nullptr;
     }
 };
 
@@ -96,6 +108,8 @@ public:
     }
 
     void fetchAhead() const override { step_.fetchAhead(); }
+    // A round under way gets the whole frame, unless it ends.
+    Tween* tweenUnderWay() override { return step_.tweenUnderWay(); }
 
     Leftover advance(Job& job, float seconds) override {
         for (bool wholeRound = false; !times_ || done_ < *times_; wholeRound = true) {

@@ -52,8 +52,13 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
         Job& job = *queue[i];
         if (!job.mayGoOn()) continue;
         const Ref<Node> target = job.target;  // A callback may let go of its own node.
+        if (job.tween && job.tween->goOn(*target, seconds)) continue;
         if (!std::exchange(job.started, true)) job.action->start(*target);
-        if (job.action->advance(job, seconds) && job.target) target->endJob(job);
+        if (job.action->advance(job, seconds) && job.target) {
+            target->endJob(job);
+        } else if (job.target) {
+            job.tween = job.action->tweenUnderWay();
+        }
     }
 }
 

@@ -12,9 +12,6 @@ namespace engine {
 
 class Scheduler;
 
-/// Sums of frame times fall a hair short of the round durations that they stand for.
-inline constexpr float timeTolerance = 1e-5f;
-
 /// An action or timer that a node was given.
 struct Job {
     /// Timers are the per-frame updates and interval callbacks. They go on while all actions are paused.
@@ -26,6 +23,8 @@ struct Job {
     Scheduler& scheduler;
     Kind kind;
     bool started = false;
+    /// The action's tween under way, which most frames step without going through the action.
+    Tween* tween = nullptr;
 
     /// False once a callback has stopped the job, paused its node or asked for another scene.
     bool mayGoOn() const;

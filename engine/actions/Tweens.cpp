@@ -14,15 +14,11 @@ void Tween::start(Node& target) {
 
 Action::Leftover Tween::advance(Job& job, float seconds) {
     Node& target = *job.target;
+    if (goOn(target, seconds)) return std::nullopt;
     elapsed_ += seconds;
-    const auto elapsed = static_cast<float>(elapsed_);
-    if (elapsed < duration_ - timeTolerance) {
-        update(target, ease_(elapsed / duration_));
-        return std::nullopt;
-    }
     update(target, 1);
     stop(target);
-    return std::max(0.f, elapsed - duration_);
+    return std::max(0.f, static_cast<float>(elapsed_) - duration_);
 }
 
 }  // namespace engine

@@ -90,6 +90,25 @@ TEST_F(Actions, RepeatsKeepTimeAndNeverHangAFrame) {
     EXPECT_EQ(trace, "rrr");
 }
 
+// Most frames step the tween under way by itself, past the composites around it.
+TEST_F(Actions, TweensUnderWayKeepTheTimeOfTheirComposites) {
+    Node* node = add();
+    node->runAction(repeatForever(
+        sequence(moveBy(0.3f, {30, 0}), call(mark('a')), spawn(moveBy(0.1f, {0, 20}), wait(0.2f)), call(mark('b')))));
+    Node* held = add();
+    held->runAction(sequence(moveBy(0.5f, {50, 0}), call(mark('h'))));
+    for (int frame = 0; frame < 15; ++frame) {
+        if (frame == 2) held->pause();
+        if (frame == 4) held->resume();
+        director.step(0.07f);
+    }
+    // Two rounds of 0.5 s, and 0.05 s into a third; the held node lost 0.14 s.
+    EXPECT_EQ(trace, "abhab");
+    EXPECT_NEAR(node->getPositionX(), 65, 1e-3);
+    EXPECT_NEAR(node->getPositionY(), 40, 1e-3);
+    EXPECT_EQ(held->getPosition(), (Vec2{50, 0}));
+}
+
 TEST_F(Actions, AnimationShowsEachTileForItsDelayAndStaysOnTheLast) {
     auto* sprite = add<Sprite>();
     sprite->runAction(animate({{0, 0, 8, 8}, {8, 0, 8, 8}, {16, 0, 8, 8}}, 0.2f));

@@ -47,7 +47,11 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
             const Job& ahead = *queue[i + lookAhead];
             __builtin_prefetch(ahead.target);
             __builtin_prefetch(ahead.action.get());
-            if (const Action* nearer = queue[i + lookAhead / 2]->action.get()) nearer->fetchAhead();
+            if (const Job& nearer = *queue[i + lookAhead / 2]; nearer.tween) {
+                __builtin_prefetch(nearer.tween);
+            } else if (nearer.action) {
+                nearer.action->fetchAhead();
+            }
         }
         Job& job = *queue[i];
         if (!job.mayGoOn()) continue;

@@ -36,11 +36,10 @@ void Scheduler::step(float seconds) {
 }
 
 void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
-    // The jobs, their nodes and their actions lie all over the heap. When there are more than the cache holds, ask
-    // for them well before they are needed.
-    constexpr std::size_t manyJobs = 2048;
+    // The jobs, their nodes and their actions lie all over the heap, and the frame's drawing has pushed them out of
+    // the nearest caches: ask for them a few jobs before they are needed.
     constexpr std::size_t lookAhead = 8;
-    const std::size_t fetched = count > manyJobs ? count - 2 * lookAhead : 0;
+    const std::size_t fetched = count > 2 * lookAhead ? count - 2 * lookAhead : 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (i < fetched) {
             __builtin_prefetch(queue[i + 2 * lookAhead].get());

@@ -221,6 +221,30 @@ void main() {
 
 enum Attribute : GLuint { position, color, uv };
 
+/// A software driver builds code for each combination of drawing state the first time a draw needs it, which can
+/// take longer than a frame. These lists ask, each once, for every combination that drawing can: no blending, mixing
+/// and adding, each filter, and textures whose sides are powers of two or not. Their quads are flat, and cover no
+/// pixel.
+std::vector<DrawList> warmUpLists() {
+    std::vector<DrawList> lists;
+    const Transform flat{{0, 0}, {0, 0}, {}};
+    const Rect whole{0, 0, 1, 1};
+    constexpr std::pair<Blend, std::uint8_t> blendings[] = {
+        {Blend::Normal, 255}, {Blend::Normal, 254}, {Blend::Additive, 255}};
+    for (const Filter filter : {Filter::Nearest, Filter::Linear}) {
+        for (const int width : {1, 3}) {
+            for (const int height : {1, 3}) {
+                const std::size_t bytes = static_cast<std::size_t>(width * height) * bytesPerPixel;
+                const auto opaque = make<Texture>(Image{width, height, std::vector<std::uint8_t>(bytes, 255)}, filter);
+                for (const auto& [blend, alpha] : blendings) {
+                    lists.emplace_back().addQuad(opaque.get(), blend, flat, whole, whole, {255, 255, 255, alpha});
+                }
+            }
+        }
+    }
+    return lists;
+}
+
 class GlRenderer final : public Renderer {
 public:
     GlRenderer(std::shared_ptr<Device> device, Size designSize) : device_(std::move(device)), designSize_(designSize) {
@@ -288,7 +312,9 @@ public:
         int height = 0;
         SDL_GL_GetDrawableSize(device_->window, &width, &height);
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
-        paint(list, 255, width, height, fit(designSize_, width, height), false);
+        const Placing placing = fit(designSize_, width, height);
+        warmUp(width, height, placing);
+        paint(list, 255, width, height, placing, false);
     }
 
     void present() override { SDL_GL_SwapWindow(device_->window); }
@@ -330,6 +356,15 @@ public:
     }
 
 private:
+    /// Draws one of `warmUps_`, and lets it go, on the frame that is about to be cleared. Not in the first frame,
+    /// which is slow enough. The quads are flat, and so would cover no pixel anyway.
+    void warmUp(int width, int height, const Placing& placing) {
+        if (std::exchange(firstFrame_, false) || warmUps_.empty()) return;
+        upload(warmUps_.back());
+        paint(warmUps_.back(), 255, width, height, placing, false);
+        warmUps_.pop_back();
+    }
+
     void upload(const DrawList& list) {
         for (const DrawList::Batch& batch : list.batches()) {
             if (batch.texture) batch.texture->upload(*this);
@@ -459,6 +494,8 @@ private:
     std::optional<Blending> blending_;
     std::optional<std::optional<Rect>> clipping_;
     int drawCalls_ = 0;
+    std::vector<DrawList> warmUps_ = warmUpLists();
+    bool firstFrame_ = true;
 };
 
 void requestSurface(const SurfaceAttributes& surface) {

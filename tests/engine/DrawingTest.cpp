@@ -110,6 +110,10 @@ TEST_F(Drawing, SpritesAreFlippedCroppedBlendedAndClipped) {
     EXPECT_EQ(at(image, 25, 15), black);
     EXPECT_EQ(at(image, 5, 35), (Color{255, 0, 255}));
     EXPECT_EQ(at(image, 15, 35), green);
+
+    // Frames on the window, which begin with the renderer's own warming up, leave nothing behind.
+    for (int frame = 0; frame < 30; ++frame) director.draw();
+    EXPECT_EQ(director.screenshot().rgba, image.rgba);
 }
 
 TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {

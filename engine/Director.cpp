@@ -74,6 +74,7 @@ void Director::step(float seconds) {
 
 void Director::draw() {
     Renderer& target = renderer();
+    drawList_.writeInto(target.lendVertexMemory());
     record();
     target.draw(drawList_);
     drawList_.clear();

@@ -5,7 +5,7 @@
 namespace engine {
 
 void DrawList::clear() {
-    vertexCount_ = 0;
+    vertices_.clear();
     batches_.clear();
 }
 
@@ -49,12 +49,12 @@ void DrawList::addTree(Node& root, float height) {
 }
 
 DrawList::Mark DrawList::mark() const {
-    if (batches_.empty()) return {vertexCount_, 0, 0, true};
-    return {vertexCount_, batches_.size(), batches_.back().quads, batches_.back().opaque};
+    if (batches_.empty()) return {vertices_.count(), 0, 0, true};
+    return {vertices_.count(), batches_.size(), batches_.back().quads, batches_.back().opaque};
 }
 
 void DrawList::rewind(const Mark& mark) {
-    vertexCount_ = mark.vertexCount;
+    vertices_.keepFirst(mark.vertexCount);
     batches_.resize(mark.batches);
     if (!batches_.empty()) {
         batches_.back().quads = mark.lastQuads;
@@ -73,16 +73,14 @@ void DrawList::addQuad(Texture* texture, Blend blend, const Transform& transform
     if (color.a == 0 || area.empty()) return;
     if (batches_.empty() || batches_.back().texture.get() != texture || batches_.back().blend != blend ||
         (clipChanged_ && batches_.back().clip != clip_)) {
-        batches_.push_back({texture, blend, clip_, vertexCount_ / 4, 0, true});
+        batches_.push_back({texture, blend, clip_, vertices_.count() / 4, 0, true});
     }
     clipChanged_ = false;
     Batch& batch = batches_.back();
     ++batch.quads;
     batch.opaque &= color.a == 255;
 
-    if (vertices_.size() < vertexCount_ + 4) vertices_.resize(2 * vertexCount_ + 4);
-    Vertex* quad = vertices_.data() + vertexCount_;
-    vertexCount_ += 4;
+    Vertex* quad = vertices_.addQuad();
     const Vec2 corner = transform.apply({area.x, area.y});
     const Vec2 across = corner + transform.xAxis * area.width;
     const Vec2 up = transform.yAxis * area.height;
@@ -92,6 +90,37 @@ void DrawList::addQuad(Texture* texture, Blend blend, const Transform& transform
     quad[1] = {across, color, {right, bottom}};
     quad[2] = {across + up, color, {right, uv.y}};
     quad[3] = {corner + up, color, {uv.x, uv.y}};
+}
+
+DrawList::Vertices::Vertices(const Vertices& other)
+    : own_(other.used().begin(), other.used().end()), memory_(own_), count_(other.count_) {}
+
+void DrawList::Vertices::swap(Vertices& other) noexcept {
+    // Swapping the vectors swaps their memory, and the spans go with it.
+    std::swap(own_, other.own_);
+    std::swap(memory_, other.memory_);
+    std::swap(count_, other.count_);
+}
+
+void DrawList::Vertices::clear() {
+    count_ = 0;
+    memory_ = own_;
+}
+
+void DrawList::Vertices::writeInto(std::span<Vertex> memory) {
+    if (memory.size() < count_) return;
+    std::ranges::copy(used(), memory.begin());
+    memory_ = memory;
+}
+
+void DrawList::Vertices::moveToOwn(std::size_t capacity) {
+    if (memory_.data() == own_.data()) {
+        own_.resize(capacity);
+    } else {
+        if (own_.size() < capacity) own_ = std::vector<Vertex>(capacity);
+        std::ranges::copy(used(), own_.begin());
+    }
+    memory_ = own_;
 }
 
 }  // namespace engine

@@ -37,7 +37,12 @@ public:
         bool opaque;
     };
 
+    /// Empties the list, which then keeps its vertices in its own memory.
     void clear();
+
+    /// Puts the vertices, those there already and those to come, into `memory` until `clear`. Should they outgrow it
+    /// they move to the list's own memory. A copy of the list has them in its own.
+    void writeInto(std::span<Vertex> memory) { vertices_.writeInto(memory); }
 
     /// Adds what is visible of a tree, for a picture that is `height` points high.
     void addTree(Node& root, float height);
@@ -48,7 +53,7 @@ public:
                  Rgba color);
 
     /// Four for each quad, going round it.
-    std::span<const Vertex> vertices() const { return {vertices_.data(), vertexCount_}; }
+    std::span<const Vertex> vertices() const { return vertices_.used(); }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
@@ -61,8 +66,42 @@ private:
     void rewind(const Mark& mark);
     void endTree();
 
-    std::vector<Vertex> vertices_;
-    std::size_t vertexCount_ = 0;
+    /// Vertices in the list's own memory, or in memory lent to it.
+    class Vertices {
+    public:
+        Vertices() = default;
+        Vertices(const Vertices& other);
+        Vertices(Vertices&& other) noexcept { swap(other); }
+        Vertices& operator=(Vertices other) noexcept {
+            swap(other);
+            return *this;
+        }
+        ~Vertices() = default;
+
+        std::span<const Vertex> used() const { return memory_.first(count_); }
+        std::size_t count() const { return count_; }
+        /// Room for a quad at the end.
+        Vertex* addQuad() {
+            if (count_ + 4 > memory_.size()) moveToOwn(2 * count_ + 4);
+            Vertex* quad = memory_.data() + count_;
+            count_ += 4;
+            return quad;
+        }
+        void keepFirst(std::size_t count) { count_ = count; }
+        void clear();
+        void writeInto(std::span<Vertex> memory);
+
+    private:
+        void swap(Vertices& other) noexcept;
+        /// Makes the list's own memory hold at least `capacity` vertices, and puts them there.
+        void moveToOwn(std::size_t capacity);
+
+        std::vector<Vertex> own_;
+        std::span<Vertex> memory_;
+        std::size_t count_ = 0;
+    };
+
+    Vertices vertices_;
     std::vector<Batch> batches_;
     std::optional<Rect> clip_;
     /// Whether `clip_` may differ from the last batch's.

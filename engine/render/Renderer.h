@@ -6,11 +6,11 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/files/Image.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
 class DeviceTexture;
-class DrawList;
 
 /// Bits per channel and buffer of the drawing surface.
 struct SurfaceAttributes {
@@ -43,6 +43,9 @@ public:
     /// Null when the device cannot hold the image.
     virtual std::unique_ptr<DeviceTexture> createTexture(const Image& image) = 0;
 
+    /// Memory for the vertices of the next frame, which `draw` then hands to the device without copying them. It is
+    /// lent until that `draw`. Empty when there is none to lend.
+    virtual std::span<DrawList::Vertex> lendVertexMemory() = 0;
     /// Draws the next frame of the view, which `present` then shows.
     virtual void draw(const DrawList& list) = 0;
     virtual void present() = 0;

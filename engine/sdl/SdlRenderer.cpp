@@ -53,6 +53,7 @@ struct Gl {
     F(GetString, decltype(&glGetString))                         \
     F(GetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC)           \
     F(LinkProgram, PFNGLLINKPROGRAMPROC)                         \
+    F(MapBuffer, PFNGLMAPBUFFERPROC)                             \
     F(PixelStorei, decltype(&glPixelStorei))                     \
     F(ReadPixels, decltype(&glReadPixels))                       \
     F(Scissor, decltype(&glScissor))                             \
@@ -61,6 +62,7 @@ struct Gl {
     F(TexParameteri, decltype(&glTexParameteri))                 \
     F(Uniform1i, PFNGLUNIFORM1IPROC)                             \
     F(Uniform4f, PFNGLUNIFORM4FPROC)                             \
+    F(UnmapBuffer, PFNGLUNMAPBUFFERPROC)                         \
     F(UseProgram, PFNGLUSEPROGRAMPROC)                           \
     F(VertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC)         \
     F(Viewport, decltype(&glViewport))
@@ -246,6 +248,11 @@ std::vector<DrawList> warmUpLists() {
 }
 
 class GlRenderer final : public Renderer {
+    struct VertexBuffer {
+        GLuint name = 0;
+        std::size_t bytes = 0;
+    };
+
 public:
     GlRenderer(std::shared_ptr<Device> device, Size designSize) : device_(std::move(device)), designSize_(designSize) {
         const Gl& gl = device_->gl;
@@ -306,7 +313,28 @@ public:
         return texture;
     }
 
+    std::span<DrawList::Vertex> lendVertexMemory() override {
+        device_->use();
+        // From a frame that was never drawn.
+        takeBackVertexMemory();
+        lent_ = {};
+        if (largestFrame_ == 0) return {};
+        const Gl& gl = device_->gl;
+        VertexBuffer& buffer = nextBuffer();
+        gl.BindBuffer(GL_ARRAY_BUFFER, buffer.name);
+        reserve(buffer, largestFrame_);
+        // Readable too, so that a frame that outgrows it can take its vertices back.
+        void* memory = gl.MapBuffer(GL_ARRAY_BUFFER, GL_READ_WRITE);
+        if (!memory) return {};
+        lent_ = {&buffer, static_cast<DrawList::Vertex*>(memory), true};
+        return {lent_.memory, buffer.bytes / sizeof(DrawList::Vertex)};
+    }
+
     void draw(const DrawList& list) override {
+        device_->use();
+        // Once unmapped the memory is the device's, and holds the vertices if they stayed in it.
+        const bool inLentMemory = lent_.buffer && list.vertices().data() == lent_.memory;
+        VertexBuffer* filled = takeBackVertexMemory() && inLentMemory ? lent_.buffer : nullptr;
         upload(list);
         int width = 0;
         int height = 0;
@@ -314,7 +342,9 @@ public:
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         const Placing placing = fit(designSize_, width, height);
         warmUp(width, height, placing);
-        paint(list, 255, width, height, placing, false);
+        paint(list, 255, width, height, placing, false, filled);
+        lent_ = {};
+        largestFrame_ = std::max(largestFrame_, list.vertices().size_bytes());
     }
 
     void present() override { SDL_GL_SwapWindow(device_->window); }
@@ -332,7 +362,7 @@ public:
         gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
         if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
             // Drawn upside down, so that the rows come back from the top.
-            paint(list, 0, width, height, {0, 0, width, height, 1}, true);
+            paint(list, 0, width, height, {0, 0, width, height, 1}, true, nullptr);
             gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
         }
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -361,7 +391,7 @@ private:
     void warmUp(int width, int height, const Placing& placing) {
         if (std::exchange(firstFrame_, false) || warmUps_.empty()) return;
         upload(warmUps_.back());
-        paint(warmUps_.back(), 255, width, height, placing, false);
+        paint(warmUps_.back(), 255, width, height, placing, false, nullptr);
         warmUps_.pop_back();
     }
 
@@ -372,9 +402,10 @@ private:
         device_->use();
     }
 
-    /// Draws the list on the framebuffer that is bound, of `width` x `height` pixels.
+    /// Draws the list on the framebuffer that is bound, of `width` x `height` pixels. Unless the vertices are in
+    /// `filled` already, they are copied into the next buffer.
     void paint(const DrawList& list, std::uint8_t backgroundAlpha, int width, int height, const Placing& placing,
-               bool flipped) {
+               bool flipped, VertexBuffer* filled) {
         const Gl& gl = device_->gl;
         gl.Disable(GL_SCISSOR_TEST);
         gl.Viewport(0, 0, width, height);
@@ -388,16 +419,14 @@ private:
         const std::span<const DrawList::Vertex> vertices = list.vertices();
         drawCalls_ = static_cast<int>(list.batches().size());
         if (vertices.empty()) return;
-        // The buffers take turns, so that a frame neither waits for the device to let go of the last one nor makes
-        // a new one. Each keeps its largest size.
-        VertexBuffer& buffer = vertexBuffers_[nextBuffer_];
-        nextBuffer_ = (nextBuffer_ + 1) % vertexBuffers_.size();
-        gl.BindBuffer(GL_ARRAY_BUFFER, buffer.name);
-        if (vertices.size_bytes() > buffer.bytes) {
-            buffer.bytes = std::max(vertices.size_bytes(), 2 * buffer.bytes);
-            gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.bytes), nullptr, GL_STREAM_DRAW);
+        if (filled) {
+            gl.BindBuffer(GL_ARRAY_BUFFER, filled->name);
+        } else {
+            VertexBuffer& buffer = nextBuffer();
+            gl.BindBuffer(GL_ARRAY_BUFFER, buffer.name);
+            reserve(buffer, vertices.size_bytes());
+            gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
         }
-        gl.BufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
         constexpr GLsizei stride = sizeof(DrawList::Vertex);
         gl.VertexAttribPointer(Attribute::position, 2, GL_FLOAT, GL_FALSE, stride,
                                reinterpret_cast<const void*>(offsetof(DrawList::Vertex, position)));
@@ -462,6 +491,34 @@ private:
         return {placing.x + pixels(clip.x), placing.y + below, width, height};
     }
 
+    /// The buffers take turns, so that a frame neither waits for the device to let go of the last one nor makes a new
+    /// one. The one lent for the frame being drawn sits out.
+    VertexBuffer& nextBuffer() {
+        VertexBuffer* buffer = nullptr;
+        do {
+            buffer = &vertexBuffers_[nextBuffer_];
+            nextBuffer_ = (nextBuffer_ + 1) % vertexBuffers_.size();
+        } while (buffer == lent_.buffer);
+        return *buffer;
+    }
+
+    /// Makes the buffer that is bound hold at least `bytes`. Each keeps its largest size.
+    void reserve(VertexBuffer& buffer, std::size_t bytes) {
+        if (bytes <= buffer.bytes) return;
+        buffer.bytes = std::max(bytes, 2 * buffer.bytes);
+        device_->gl.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(buffer.bytes), nullptr, GL_STREAM_DRAW);
+    }
+
+    /// Unmaps the lent memory, if it is still mapped. False when the device lost what was written in it.
+    bool takeBackVertexMemory() {
+        if (!lent_.mapped) return lent_.buffer != nullptr;
+        lent_.mapped = false;
+        device_->gl.BindBuffer(GL_ARRAY_BUFFER, lent_.buffer->name);
+        if (device_->gl.UnmapBuffer(GL_ARRAY_BUFFER)) return true;
+        log("the vertices of a frame were lost");
+        return false;
+    }
+
     void reserveIndices(std::size_t quads) {
         if (quads <= indexedQuads_) return;
         indexedQuads_ = std::max(quads, 2 * indexedQuads_);
@@ -480,12 +537,16 @@ private:
     Size designSize_;
     GLuint program_ = 0;
     GLint placing_ = -1;
-    struct VertexBuffer {
-        GLuint name = 0;
-        std::size_t bytes = 0;
-    };
     std::array<VertexBuffer, 3> vertexBuffers_;
     std::size_t nextBuffer_ = 0;
+    /// The buffer whose memory the next frame's vertices are written into.
+    struct Lent {
+        VertexBuffer* buffer = nullptr;
+        DrawList::Vertex* memory = nullptr;
+        bool mapped = false;
+    } lent_;
+    /// The bytes of vertices in the largest frame so far, which the memory lent is made room for.
+    std::size_t largestFrame_ = 0;
     GLuint indexBuffer_ = 0;
     std::size_t indexedQuads_ = 0;
     std::unique_ptr<GlTexture> white_;

@@ -1,3 +1,5 @@
+#include <SDL.h>
+#include <SDL_opengl.h>
 #include <gmock/gmock.h>
 
 #include "engine/files/Files.h"
@@ -18,6 +20,18 @@ constexpr TextureKey key{1, 2, 3, 4};
 
 /// Red and green above blue and white.
 const Image quarters{2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}};
+
+/// What the window shows, with rows from the top. Read before the frame is presented.
+Image windowPixels(int width, int height) {
+    const auto readPixels = reinterpret_cast<decltype(&glReadPixels)>(SDL_GL_GetProcAddress("glReadPixels"));
+    Image image{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(4 * width * height))};
+    readPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    for (int y = 0; y < height / 2; ++y) {
+        std::swap_ranges(image.rgba.begin() + 4 * y * width, image.rgba.begin() + 4 * (y + 1) * width,
+                         image.rgba.end() - 4 * (y + 1) * width);
+    }
+    return image;
+}
 
 /// The pixel at a point, with y upwards.
 Color at(const Image& image, int x, int y) {
@@ -187,6 +201,80 @@ TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {
     ASSERT_EQ(list.batches().size(), 12);
     EXPECT_EQ(list.batches().front().quads, 1);
     EXPECT_EQ(list.vertices().size(), 4 * 15);
+}
+
+TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
+    const auto addLayers = [this](int count, Size size) {
+        for (int i = 0; i < count; ++i) {
+            add<ColorLayer>(Color{static_cast<std::uint8_t>(30 * i), 200, 100}, 255, size)->setPosition(5.f * i, 0);
+        }
+    };
+    const auto expectSameRgb = [this] {
+        const Image window = windowPixels(40, 40);
+        const Image screenshot = director.screenshot();
+        int differences = 0;
+        for (std::size_t i = 0; i < window.rgba.size(); ++i)
+            differences += i % 4 != 3 && window.rgba[i] != screenshot.rgba[i];
+        EXPECT_EQ(differences, 0);
+    };
+
+    // The first frame has no memory lent to it, the second does, and the third outgrows it.
+    addLayers(4, {5, 40});
+    director.draw();
+    expectSameRgb();
+    director.draw();
+    expectSameRgb();
+    addLayers(12, {2, 10});
+    director.draw();
+    expectSameRgb();
+
+    // Render textures that are painted while a frame is drawn don't take the buffer that its vertices are in.
+    scene->removeAllChildren();
+    addLayers(4, {5, 40});
+    for (int i = 0; i < 4; ++i) {
+        ColorLayer source(Color{255, static_cast<std::uint8_t>(60 * i), 0}, 255, {10, 10});
+        auto* snapshot = add<RenderTexture>(10, 10);
+        snapshot->capture(source);
+        snapshot->setPosition(10.f * static_cast<float>(i) + 5, 30);
+    }
+    director.draw();
+    expectSameRgb();
+}
+
+TEST(DrawList, VerticesStayInLentMemoryUntilTheyOutgrowItAndACopyHasItsOwn) {
+    std::vector<Ref<ColorLayer>> layers;
+    for (const float x : {0, 10, 20}) {
+        layers.push_back(make<ColorLayer>(red, 255, Size{10, 10}));
+        layers.back()->setPosition(x, 0);
+    }
+    const auto cornersOf = [](const DrawList& list) {
+        std::vector<float> corners;
+        for (const DrawList::Vertex& vertex : list.vertices()) corners.push_back(vertex.position.x);
+        return corners;
+    };
+    const std::vector<float> all{0, 10, 10, 0, 10, 20, 20, 10, 20, 30, 30, 20};
+
+    std::array<DrawList::Vertex, 8> lent{};
+    DrawList list;
+    list.addTree(*layers[0], 40);
+    list.writeInto(lent);
+    list.addTree(*layers[1], 40);
+    EXPECT_EQ(list.vertices().data(), lent.data());
+    EXPECT_EQ(lent[4].position.x, 10);
+    const DrawList copy = list;
+    EXPECT_NE(copy.vertices().data(), lent.data());
+    list.addTree(*layers[2], 40);
+    EXPECT_NE(list.vertices().data(), lent.data());
+    EXPECT_EQ(cornersOf(list), all);
+    EXPECT_EQ(cornersOf(copy), std::vector(all.begin(), all.begin() + 8));
+
+    // Memory too small for what is there already is not used; after `clear` the list's own memory is.
+    std::array<DrawList::Vertex, 4> small{};
+    list.writeInto(small);
+    EXPECT_EQ(cornersOf(list), all);
+    list.clear();
+    list.addTree(*layers[0], 40);
+    EXPECT_NE(list.vertices().data(), lent.data());
 }
 
 TEST(Letterbox, TheDesignAreaKeepsItsShapeBetweenBars) {

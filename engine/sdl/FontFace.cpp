@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -41,72 +44,126 @@ SDL_Rect inkBounds(const SDL_Surface& surface) {
     return right > left ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
-class TrueTypeFace final : public FontFace {
-public:
-    TrueTypeFace(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
-    TrueTypeFace(const TrueTypeFace&) = delete;
-    TrueTypeFace& operator=(const TrueTypeFace&) = delete;
+/// An open font file, which the faces of all its sizes on one thread share: the library reads the whole font and
+/// studies its outlines for each open, which costs as much as a few hundred glyphs. Set to the last size used.
+struct SharedFont {
+    SharedFont(TTF_Font* font, int pixelSize) : font(font), pixelSize(pixelSize) {}
+    SharedFont(const SharedFont&) = delete;
+    SharedFont& operator=(const SharedFont&) = delete;
 
-    ~TrueTypeFace() override {
+    ~SharedFont() {
         const std::lock_guard lock(libraryMutex);
-        TTF_CloseFont(font_);
+        TTF_CloseFont(font);
         TTF_Quit();
     }
 
-    int ascent() const override { return TTF_FontAscent(font_); }
-    int lineHeight() const override { return TTF_FontHeight(font_); }
-    bool hasGlyph(char32_t code) const override { return TTF_GlyphIsProvided32(font_, code) != 0; }
+    /// Sets the font to `size`, while `mutex` is held, and says whether it could.
+    bool select(int size) {
+        if (size != pixelSize && TTF_SetFontSize(font, size) != 0) return false;
+        pixelSize = size;
+        return true;
+    }
+
+    TTF_Font* const font;
+    int pixelSize;
+    /// A face may be handed to another thread.
+    std::mutex mutex;
+};
+
+/// The font file at `path`, opened at `pixelSize` unless this thread has it open already.
+std::shared_ptr<SharedFont> openShared(const std::string& path, int pixelSize) {
+    thread_local std::map<std::string, std::weak_ptr<SharedFont>> opened;
+    std::weak_ptr<SharedFont>& slot = opened[path];
+    if (std::shared_ptr<SharedFont> shared = slot.lock()) return shared;
+
+    const std::lock_guard lock(libraryMutex);
+    if (TTF_Init() != 0) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) {
+        TTF_Quit();
+        return nullptr;
+    }
+    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    auto shared = std::make_shared<SharedFont>(font, pixelSize);
+    slot = shared;
+    return shared;
+}
+
+class TrueTypeFace final : public FontFace {
+public:
+    TrueTypeFace(std::shared_ptr<SharedFont> shared, int pixelSize)
+        : shared_(std::move(shared)), pixelSize_(pixelSize) {}
+
+    int ascent() const override {
+        return use([](TTF_Font* font) { return TTF_FontAscent(font); });
+    }
+    int lineHeight() const override {
+        return use([](TTF_Font* font) { return TTF_FontHeight(font); });
+    }
+    bool hasGlyph(char32_t code) const override {
+        return use([&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, code) != 0; });
+    }
     int kerning(char32_t left, char32_t right) const override {
-        return TTF_GetFontKerningSizeGlyphs32(font_, left, right);
+        return use([&](TTF_Font* font) { return TTF_GetFontKerningSizeGlyphs32(font, left, right); });
     }
 
     int advance(char32_t code) const override {
-        int advance = 0;
-        TTF_GlyphMetrics32(font_, code, nullptr, nullptr, nullptr, nullptr, &advance);
-        return advance;
+        return use([&](TTF_Font* font) {
+            int advance = 0;
+            TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
+            return advance;
+        });
     }
 
     GlyphBitmap glyph(char32_t code) const override {
-        GlyphBitmap glyph;
-        int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        if (TTF_GlyphMetrics32(font_, code, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return glyph;
-        if (!isWithinReach({glyph.advance, minX, maxX, minY, maxY}, pixelSize_)) return glyph;
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-            TTF_RenderGlyph32_Blended(font_, code, {255, 255, 255, 255}), SDL_FreeSurface);
-        if (!surface) return glyph;
+        return use([&](TTF_Font* font) {
+            GlyphBitmap glyph;
+            int minX = 0, maxX = 0, minY = 0, maxY = 0;
+            if (TTF_GlyphMetrics32(font, code, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return glyph;
+            if (!isWithinReach({glyph.advance, minX, maxX, minY, maxY}, pixelSize_)) return glyph;
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+                TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}), SDL_FreeSurface);
+            if (!surface) return glyph;
 
-        // The surface is a whole line, grown to the left and upwards where the glyph overhangs it.
-        const SDL_Rect ink = inkBounds(*surface);
-        glyph.width = ink.w;
-        glyph.height = ink.h;
-        glyph.left = ink.x + std::min(minX, 0);
-        glyph.top = std::max(ascent(), maxY) - ink.y;
-        for (int y = 0; y < ink.h; ++y) {
-            for (int x = 0; x < ink.w; ++x) glyph.coverage.push_back(alphaAt(*surface, ink.x + x, ink.y + y));
-        }
-        return glyph;
+            // The surface is a whole line, grown to the left and upwards where the glyph overhangs it.
+            const SDL_Rect ink = inkBounds(*surface);
+            glyph.width = ink.w;
+            glyph.height = ink.h;
+            glyph.left = ink.x + std::min(minX, 0);
+            glyph.top = std::max(TTF_FontAscent(font), maxY) - ink.y;
+            for (int y = 0; y < ink.h; ++y) {
+                for (int x = 0; x < ink.w; ++x) glyph.coverage.push_back(alphaAt(*surface, ink.x + x, ink.y + y));
+            }
+            return glyph;
+        });
     }
 
 private:
-    TTF_Font* font_;
+    /// Calls `task` with the shared font at this face's size, which it took once already when the face was opened.
+    template <class Task>
+    std::invoke_result_t<Task&, TTF_Font*> use(Task task) const {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->select(pixelSize_);
+        return task(shared_->font);
+    }
+
+    std::shared_ptr<SharedFont> shared_;
     int pixelSize_;
 };
 
 }  // namespace
 
 std::unique_ptr<FontFace> FontFace::open(const std::string& path, int pixelSize) {
-    const std::lock_guard lock(libraryMutex);
-    if (pixelSize <= 0 || TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-    if (font && !isWithinReach({TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontHeight(font)}, pixelSize)) {
-        TTF_CloseFont(std::exchange(font, nullptr));
-    }
-    if (!font) {
-        TTF_Quit();
+    if (pixelSize <= 0) return nullptr;
+    std::shared_ptr<SharedFont> shared = openShared(path, pixelSize);
+    if (!shared) return nullptr;
+    const std::lock_guard lock(shared->mutex);
+    TTF_Font* font = shared->font;
+    if (!shared->select(pixelSize) ||
+        !isWithinReach({TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontHeight(font)}, pixelSize)) {
         return nullptr;
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    return std::make_unique<TrueTypeFace>(font, pixelSize);
+    return std::make_unique<TrueTypeFace>(std::move(shared), pixelSize);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/files/Files.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/EngineStage.h"
@@ -89,6 +90,27 @@ TEST_F(Labels, GlyphsKeepTheirSizeInPointsAndGainPixelsInALargerWindow) {
     EXPECT_NEAR(large.area.centre().y, small.area.centre().y, 1);
     EXPECT_NEAR(large.area.height, small.area.height, 2.5);
     EXPECT_FLOAT_EQ(large.uv.height * large.texture->size().height, 3 * large.area.height);
+}
+
+// The faces of one file share what the library opened, and each keeps its own size.
+TEST(FontFaces, OfOneFileKeepTheirOwnSizes) {
+    const auto alone = [](int size) {
+        const std::unique_ptr<FontFace> face = FontFace::open(TEST_FONT, size);
+        return std::tuple(face->ascent(), face->lineHeight(), face->advance(U'W'), face->glyph(U'g').coverage);
+    };
+    const auto small = alone(20);
+    const auto large = alone(41);
+    ASSERT_NE(small, large);
+
+    const std::unique_ptr<FontFace> smallFace = FontFace::open(TEST_FONT, 20);
+    const std::unique_ptr<FontFace> largeFace = FontFace::open(TEST_FONT, 41);
+    for (int round = 0; round < 2; ++round) {
+        for (const FontFace* face : {largeFace.get(), smallFace.get()}) {
+            const auto& expected = face == smallFace.get() ? small : large;
+            EXPECT_EQ(std::tuple(face->ascent(), face->lineHeight(), face->advance(U'W'), face->glyph(U'g').coverage),
+                      expected);
+        }
+    }
 }
 
 TEST_F(Labels, TheFallbackFontSuppliesWhatIsMissing) {

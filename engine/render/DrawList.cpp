@@ -35,11 +35,7 @@ void DrawList::addTree(Node& root, float height) {
     for (std::size_t i = 0; i < placements.size(); ++i) {
         // The walk may have pushed a node's own fields out of the cache again: ask for them a little ahead.
         constexpr std::size_t lookAhead = 6;
-        constexpr std::size_t linesAsked = 6;
-        if (i + lookAhead < placements.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(placements[i + lookAhead].node);
-            for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
-        }
+        if (i + lookAhead < placements.size()) prefetchForDrawing(placements[i + lookAhead].node);
         const Placement& placement = placements[i];
         anyLayered |= placement.globalZ != 0;
         draw(*placement.node, placement.transform, placement.clip);

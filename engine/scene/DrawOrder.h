@@ -7,6 +7,13 @@
 
 namespace engine {
 
+/// Asks for the part of a node that drawing reads, ahead of its turn.
+inline void prefetchForDrawing(const Node* node) {
+    const auto* start = reinterpret_cast<const char*>(node);
+#pragma GCC unroll 6
+    for (std::size_t line = 0; line < 6; ++line) __builtin_prefetch(start + 64 * line);
+}
+
 /// A visible node and where it is drawn.
 struct Placement {
     Node* node;
@@ -62,13 +69,9 @@ bool DrawOrder::visit(Node& node, const Transform& parent, int clip, const Place
     const std::vector<Node*>& children = node.childrenBackToFront();
     // Siblings lie all over the heap: ask for those a little ahead before they are needed.
     constexpr std::size_t lookAhead = 6;
-    constexpr std::size_t linesAsked = 6;
     const std::size_t count = children.size();
     const auto visitChild = [&](std::size_t i) {
-        if (i + lookAhead < count) {
-            const auto* ahead = reinterpret_cast<const char*>(children[i + lookAhead]);
-            for (std::size_t line = 0; line < linesAsked; ++line) __builtin_prefetch(ahead + 64 * line);
-        }
+        if (i + lookAhead < count) prefetchForDrawing(children[i + lookAhead]);
         return visit(*children[i], transform, childClip, place);
     };
     std::size_t i = 0;

@@ -1,7 +1,6 @@
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/Director.h"
 #include "engine/actions/Actions.h"
@@ -37,18 +36,6 @@ Node::Node() = default;
 Node::~Node() {
     for (Job* job : jobs_) job->stop();
     for (Node* child : children_) child->parent_ = nullptr;
-}
-
-Transform Node::localTransform() const {
-    Transform transform{{scale_.x, 0}, {0, scale_.y}};
-    if (rotation_ != 0) {
-        const float sine = std::sin(radians(rotation_));
-        const float cosine = std::cos(radians(rotation_));
-        transform.xAxis = Vec2{cosine, -sine} * scale_.x;
-        transform.yAxis = Vec2{sine, cosine} * scale_.y;
-    }
-    transform.origin = position_ - transform.turn({anchor_.x * size_.width, anchor_.y * size_.height});
-    return transform;
 }
 
 Transform Node::worldTransform() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,7 +52,17 @@ public:
     void setRotation(float degrees) { rotation_ = degrees; }
 
     /// From the node's own coordinates to its parent's, and to the screen's.
-    Transform localTransform() const;
+    Transform localTransform() const {
+        Transform transform{{scale_.x, 0}, {0, scale_.y}};
+        if (rotation_ != 0) {
+            const float sine = std::sin(radians(rotation_));
+            const float cosine = std::cos(radians(rotation_));
+            transform.xAxis = Vec2{cosine, -sine} * scale_.x;
+            transform.yAxis = Vec2{sine, cosine} * scale_.y;
+        }
+        transform.origin = position_ - transform.turn({anchor_.x * size_.width, anchor_.y * size_.height});
+        return transform;
+    }
     Transform worldTransform() const;
     /// The upright box around the node on the screen.
     Rect worldBounds() const;

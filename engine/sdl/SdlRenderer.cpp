@@ -334,15 +334,19 @@ public:
         device_->use();
         // Once unmapped the memory is the device's, and holds the vertices if they stayed in it.
         const bool inLentMemory = lent_.buffer && list.vertices().data() == lent_.memory;
-        VertexBuffer* filled = takeBackVertexMemory() && inLentMemory ? lent_.buffer : nullptr;
-        upload(list);
+        const bool intact = takeBackVertexMemory();
+        VertexBuffer* filled = inLentMemory && intact ? lent_.buffer : nullptr;
+        // Vertices that the device lost are not there to be copied either: the frame shows only its background.
+        const DrawList lost;
+        const DrawList& drawn = inLentMemory && !intact ? lost : list;
+        upload(drawn);
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(device_->window, &width, &height);
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         const Placing placing = fit(designSize_, width, height);
         warmUp(width, height, placing);
-        paint(list, 255, width, height, placing, false, filled);
+        paint(drawn, 255, width, height, placing, false, filled);
         lent_ = {};
         largestFrame_ = std::max(largestFrame_, list.vertices().size_bytes());
     }

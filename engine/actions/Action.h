@@ -56,7 +56,7 @@ struct Ease {
 /// An action that changes something steadily over a fixed time.
 class Tween : public Action {
 public:
-    explicit Tween(float duration) : duration_(duration) {}
+    explicit Tween(float duration) : duration_(duration), lastStepEnd_(duration - timeTolerance) {}
 
     float duration() const { return duration_; }
     void setEase(Ease ease) { ease_ = ease; }
@@ -64,11 +64,12 @@ public:
     void start(Node& target) final;
     Leftover advance(Job& job, float seconds) final;
     Tween* tweenUnderWay() final { return this; }
-    /// Steps the tween by `seconds` unless that would end it, and says whether it did.
-    bool goOn(Node& target, float seconds) {
+    /// Steps the tween by `seconds` unless that would end it, and says whether it did. A double, so that a caller
+    /// stepping many tweens by the same time widens it once.
+    bool goOn(Node& target, double seconds) {
         const double elapsed = elapsed_ + seconds;
         const auto progress = static_cast<float>(elapsed);
-        if (progress >= duration_ - timeTolerance) return false;
+        if (progress >= lastStepEnd_) return false;
         elapsed_ = elapsed;
         update(target, ease_(progress / duration_));
         return true;
@@ -76,13 +77,16 @@ public:
 
     /// Reads the values that the change starts from.
     virtual void startWithTarget(Node&) {}
-    /// Applies the eased progress, from 0 to exactly 1.
+    /// Applies the eased progress, from 0 to exactly 1. Sets what the tween changes and no more: it may not let go of
+    /// the node, which only callbacks may do.
     virtual void update(Node&, float /*progress*/) {}
     /// Follows the last `update`. A tween that is discarded before its end does not get this call.
     virtual void stop(Node&) {}
 
 private:
     float duration_;
+    /// A step that reaches this ends the tween.
+    float lastStepEnd_;
     double elapsed_ = 0;
     Ease ease_;
 };

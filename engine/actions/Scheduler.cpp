@@ -21,41 +21,49 @@ void Scheduler::resumeActions(const std::vector<Ref<Node>>& targets) {
 
 Job* Scheduler::add(Node& target, Job::Kind kind, ActionPtr action) {
     Queue& queue = kind == Job::Kind::Action ? actions_ : timers_;
-    return queue.emplace_back(std::make_unique<Job>(Job{&target, std::move(action), *this, kind})).get();
+    Job job{.target = &target, .scheduler = *this, .action = std::move(action), .kind = kind};
+    return queue.emplace_back(std::make_unique<Job>(std::move(job))).get();
 }
 
 void Scheduler::step(float seconds) {
     // What is started during this frame begins with the next one.
     const std::size_t timerCount = timers_.size();
-    advance(actions_, actions_.size(), seconds);
-    advance(timers_, timerCount, seconds);
+    advance<Job::Kind::Action>(actions_, actions_.size(), seconds);
+    advance<Job::Kind::Timer>(timers_, timerCount, seconds);
     FrameListener::offer([&](const FrameListener& listener) {
         if (!sceneHalted_) listener.stepped(seconds);
         return false;
     });
 }
 
+template <Job::Kind kind>
 void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
     // The jobs, their nodes and their actions lie all over the heap, and the frame's drawing has pushed them out of
-    // the nearest caches: ask for them a few jobs before they are needed.
+    // the nearest caches: ask for them a few jobs before they are needed. Of a job with a tween under way, only the
+    // tween is read on most frames. A node or an action can start anywhere in a cache line: ask for both lines that
+    // its first 64 bytes may cover.
     constexpr std::size_t lookAhead = 8;
+    const auto fetchHead = [](const void* object) {
+        __builtin_prefetch(object);
+        __builtin_prefetch(static_cast<const char*>(object) + 63);
+    };
     const std::size_t fetched = count > 2 * lookAhead ? count - 2 * lookAhead : 0;
+    const double step = seconds;
     for (std::size_t i = 0; i < count; ++i) {
         if (i < fetched) {
             __builtin_prefetch(queue[i + 2 * lookAhead].get());
             const Job& ahead = *queue[i + lookAhead];
-            __builtin_prefetch(ahead.target);
-            __builtin_prefetch(ahead.action.get());
-            if (const Job& nearer = *queue[i + lookAhead / 2]; nearer.tween) {
-                __builtin_prefetch(nearer.tween);
-            } else if (nearer.action) {
+            fetchHead(ahead.target);
+            fetchHead(ahead.tween ? static_cast<const void*>(ahead.tween) : ahead.action.get());
+            if (const Job& nearer = *queue[i + lookAhead / 2]; !nearer.tween && nearer.action) {
                 nearer.action->fetchAhead();
             }
         }
         Job& job = *queue[i];
-        if (!job.mayGoOn()) continue;
-        const Ref<Node> target = job.target;  // A callback may let go of its own node.
-        if (job.tween && job.tween->goOn(*target, seconds)) continue;
+        if (!job.mayGoOnAs(kind)) continue;
+        // A tween's step only sets what it changes. It is callbacks that may let go of their own node.
+        if (job.tween && job.tween->goOn(*job.target, step)) continue;
+        const Ref<Node> target = job.target;
         if (!std::exchange(job.started, true)) job.action->start(*target);
         if (job.action->advance(job, seconds) && job.target) {
             target->endJob(job);

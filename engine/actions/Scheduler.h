@@ -17,17 +17,21 @@ struct Job {
     /// Timers are the per-frame updates and interval callbacks. They go on while all actions are paused.
     enum class Kind { Action, Timer };
 
+    // What each frame reads comes first.
+
     /// Null once the job is over or was stopped.
     Node* target;
-    ActionPtr action;
-    Scheduler& scheduler;
-    Kind kind;
-    bool started = false;
     /// The action's tween under way, which most frames step without going through the action.
     Tween* tween = nullptr;
+    Scheduler& scheduler;
+    ActionPtr action;
+    Kind kind;
+    bool started = false;
 
     /// False once a callback has stopped the job, paused its node or asked for another scene.
-    bool mayGoOn() const;
+    bool mayGoOn() const { return mayGoOnAs(kind); }
+    /// The same, for a job that is known to be of that kind.
+    bool mayGoOnAs(Kind known) const;
     /// Lets go of the target, for good.
     void stop();
 };
@@ -63,6 +67,7 @@ private:
 
     friend struct Job;
 
+    template <Job::Kind kind>
     static void advance(Queue& queue, std::size_t count, float seconds);
 
     Queue actions_;
@@ -72,9 +77,10 @@ private:
     bool stopped_ = false;
 };
 
-inline bool Job::mayGoOn() const {
-    if (!target || target->paused_ || (kind == Kind::Action && target->actionsHeld_)) return false;
-    return target->plane_ == Plane::Overlay || (target->plane_ == Plane::Scene && !scheduler.sceneHalted_);
+inline bool Job::mayGoOnAs(Kind known) const {
+    if (!target || target->paused_ || (known == Kind::Action && target->actionsHeld_)) return false;
+    if (target->plane_ == Plane::Scene) return !scheduler.sceneHalted_;
+    return target->plane_ == Plane::Overlay;
 }
 
 inline void Job::stop() {

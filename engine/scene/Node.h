@@ -169,16 +169,17 @@ private:
     void endJob(Job& job);
     void endJobs(bool timers);
 
-    // What drawing and stepping read comes first, to share cache lines. The first four fit beside the count.
+    // What drawing and stepping read comes first, to share cache lines. The first four fit beside the count; the
+    // place and the turn, which most tweens change, follow.
     bool visible_ = true;
     bool paused_ = false;
     bool actionsHeld_ = false;
     Plane plane_ = Plane::None;
     Vec2 position_;
+    float rotation_ = 0;
     Vec2 anchor_;
     Size size_;
     Vec2 scale_{1, 1};
-    float rotation_ = 0;
     float globalZ_ = 0;
     int localZ_ = 0;
     Color color_;

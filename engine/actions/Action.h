@@ -36,8 +36,6 @@ public:
     /// Comes right before the first `advance`, and again before each repetition.
     virtual void start(Node&) {}
     virtual Leftover advance(Job& job, float seconds) = 0;
-    /// Asks the memory for the parts that the next `advance` reads, apart from the action itself.
-    virtual void fetchAhead() const {}
     /// The tween that, until it ends, is all that an `advance` of this action does, if there is one. Asked after each
     /// frame in which the scheduler could not step that tween by itself.
     virtual Tween* tweenUnderWay() { return nullptr; }

@@ -14,7 +14,6 @@ public:
 
     void rewind() { started_ = over_ = false; }
     bool over() const { return over_; }
-    void fetchAhead() const { __builtin_prefetch(action_.get()); }
     Tween* tweenUnderWay() const { return started_ && !over_ ? action_->tweenUnderWay() : nullptr; }
 
     /// `checked` tells that nothing has run since the job was found free to go on.
@@ -51,10 +50,6 @@ class Sequence final : public Group {
 public:
     using Group::Group;
 
-    void fetchAhead() const override {
-        if (const Step* step = current()) step->fetchAhead();
-    }
-
     // The step under way gets the whole frame, unless it ends.
     Tween* tweenUnderWay() override {
         const Step* step = current();
@@ -82,10 +77,6 @@ class Spawn final : public Group {
 public:
     using Group::Group;
 
-    void fetchAhead() const override {
-        for (const Step& step : steps_) step.fetchAhead();
-    }
-
     Leftover advance(Job& job, float seconds) override {
         Leftover least = seconds;
         bool checked = true;
@@ -107,7 +98,6 @@ public:
         step_.rewind();
     }
 
-    void fetchAhead() const override { step_.fetchAhead(); }
     // A round under way gets the whole frame, unless it ends.
     Tween* tweenUnderWay() override { return step_.tweenUnderWay(); }
 

@@ -55,9 +55,6 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
             const Job& ahead = *queue[i + lookAhead];
             fetchHead(ahead.target);
             fetchHead(ahead.tween ? static_cast<const void*>(ahead.tween) : ahead.action.get());
-            if (const Job& nearer = *queue[i + lookAhead / 2]; !nearer.tween && nearer.action) {
-                nearer.action->fetchAhead();
-            }
         }
         Job& job = *queue[i];
         if (!job.mayGoOnAs(kind)) continue;

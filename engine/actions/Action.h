@@ -77,7 +77,7 @@ public:
     virtual void startWithTarget(Node&) {}
     /// Applies the eased progress, from 0 to exactly 1. Sets what the tween changes and no more: it may not let go of
     /// the node, which only callbacks may do.
-    virtual void update(Node&, float /*progress*/) {}
+    virtual void update(Node&, float progress) = 0;
     /// Follows the last `update`. A tween that is discarded before its end does not get this call.
     virtual void stop(Node&) {}
 

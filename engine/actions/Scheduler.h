@@ -79,7 +79,9 @@ private:
 
 inline bool Job::mayGoOnAs(Kind known) const {
     if (!target || target->paused_ || (known == Kind::Action && target->actionsHeld_)) return false;
-    if (target->plane_ == Plane::Scene) return !scheduler.sceneHalted_;
+    if (target->plane_ == Plane::Scene) [[likely]] {
+        return !scheduler.sceneHalted_;
+    }
     return target->plane_ == Plane::Overlay;
 }
 

@@ -131,7 +131,12 @@ TweenPtr eased(Ease ease, TweenPtr tween) {
 }
 
 TweenPtr wait(float duration) {
-    return std::make_unique<Tween>(duration);
+    class Wait final : public Tween {
+    public:
+        using Tween::Tween;
+        void update(Node&, float /*progress*/) override {}
+    };
+    return std::make_unique<Wait>(duration);
 }
 
 TweenPtr moveTo(float duration, Vec2 position) {

@@ -47,26 +47,29 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
         __builtin_prefetch(object);
         __builtin_prefetch(static_cast<const char*>(object) + 63);
     };
-    const std::size_t fetched = count > 2 * lookAhead ? count - 2 * lookAhead : 0;
     const double step = seconds;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i < fetched) {
-            __builtin_prefetch(queue[i + 2 * lookAhead].get());
-            const Job& ahead = *queue[i + lookAhead];
-            fetchHead(ahead.target);
-            fetchHead(ahead.tween ? static_cast<const void*>(ahead.tween) : ahead.action.get());
-        }
-        Job& job = *queue[i];
-        if (!job.mayGoOnAs(kind)) continue;
-        // A tween's step only sets what it changes. It is callbacks that may let go of their own node.
-        if (job.tween && job.tween->goOn(*job.target, step)) continue;
-        const Ref<Node> target = job.target;
-        if (!std::exchange(job.started, true)) job.action->start(*target);
-        if (job.action->advance(job, seconds) && job.target) {
-            target->endJob(job);
-        } else if (job.target) {
-            job.tween = job.action->tweenUnderWay();
-        }
+    std::size_t i = 0;
+    for (; i + 2 * lookAhead < count; ++i) {
+        __builtin_prefetch(queue[i + 2 * lookAhead].get());
+        const Job& ahead = *queue[i + lookAhead];
+        fetchHead(ahead.target);
+        fetchHead(ahead.tween ? static_cast<const void*>(ahead.tween) : ahead.action.get());
+        advanceJob<kind>(*queue[i], step, seconds);
+    }
+    for (; i < count; ++i) advanceJob<kind>(*queue[i], step, seconds);
+}
+
+template <Job::Kind kind>
+inline void Scheduler::advanceJob(Job& job, double step, float seconds) {
+    if (!job.mayGoOnAs(kind)) return;
+    // A tween's step only sets what it changes. It is callbacks that may let go of their own node.
+    if (job.tween && job.tween->goOn(*job.target, step)) return;
+    const Ref<Node> target = job.target;
+    if (!std::exchange(job.started, true)) job.action->start(*target);
+    if (job.action->advance(job, seconds) && job.target) {
+        target->endJob(job);
+    } else if (job.target) {
+        job.tween = job.action->tweenUnderWay();
     }
 }
 

@@ -69,6 +69,9 @@ private:
 
     template <Job::Kind kind>
     static void advance(Queue& queue, std::size_t count, float seconds);
+    /// `step` is `seconds`, widened once for all tweens.
+    template <Job::Kind kind>
+    [[gnu::always_inline]] static inline void advanceJob(Job& job, double step, float seconds);
 
     Queue actions_;
     Queue timers_;

@@ -64,28 +64,13 @@ void DrawList::endTree() {
     clipChanged_ = true;
 }
 
-void DrawList::addQuad(Texture* texture, Blend blend, const Transform& transform, const Rect& area, const Rect& uv,
-                       Rgba color) {
-    if (color.a == 0 || area.empty()) return;
+DrawList::Batch& DrawList::startBatch(Texture* texture, Blend blend) {
     if (batches_.empty() || batches_.back().texture.get() != texture || batches_.back().blend != blend ||
         (clipChanged_ && batches_.back().clip != clip_)) {
         batches_.push_back({texture, blend, clip_, vertices_.count() / 4, 0, true});
     }
     clipChanged_ = false;
-    Batch& batch = batches_.back();
-    ++batch.quads;
-    batch.opaque &= color.a == 255;
-
-    Vertex* quad = vertices_.addQuad();
-    const Vec2 corner = transform.apply({area.x, area.y});
-    const Vec2 across = corner + transform.xAxis * area.width;
-    const Vec2 up = transform.yAxis * area.height;
-    const float right = uv.maxX();
-    const float bottom = uv.maxY();
-    quad[0] = {corner, color, {uv.x, bottom}};
-    quad[1] = {across, color, {right, bottom}};
-    quad[2] = {across + up, color, {right, uv.y}};
-    quad[3] = {corner + up, color, {uv.x, uv.y}};
+    return batches_.back();
 }
 
 DrawList::Vertices::Vertices(const Vertices& other)

@@ -50,7 +50,23 @@ public:
     /// Adds the rectangle `area` (y upwards) as `transform` places it. `uv` is the part of the texture to show, in
     /// fractions of its size from its top left; a negative extent flips. Without a texture the quad is plain.
     void addQuad(Texture* texture, Blend blend, const Transform& transform, const Rect& area, const Rect& uv,
-                 Rgba color);
+                 Rgba color) {
+        if (color.a == 0 || area.empty()) return;
+        Batch& batch = batchFor(texture, blend);
+        ++batch.quads;
+        batch.opaque &= color.a == 255;
+
+        Vertex* quad = vertices_.addQuad();
+        const Vec2 corner = transform.apply({area.x, area.y});
+        const Vec2 across = corner + transform.xAxis * area.width;
+        const Vec2 up = transform.yAxis * area.height;
+        const float right = uv.maxX();
+        const float bottom = uv.maxY();
+        quad[0] = {corner, color, {uv.x, bottom}};
+        quad[1] = {across, color, {right, bottom}};
+        quad[2] = {across + up, color, {right, uv.y}};
+        quad[3] = {corner + up, color, {uv.x, uv.y}};
+    }
 
     /// Four for each quad, going round it.
     std::span<const Vertex> vertices() const { return vertices_.used(); }
@@ -62,6 +78,15 @@ private:
         std::size_t vertexCount, batches, lastQuads;
         bool lastOpaque;
     };
+    /// The batch that a quad of this texture and blend joins: the last one, or a new one.
+    Batch& batchFor(Texture* texture, Blend blend) {
+        if (!batches_.empty() && !clipChanged_) {
+            Batch& last = batches_.back();
+            if (last.texture.get() == texture && last.blend == blend) return last;
+        }
+        return startBatch(texture, blend);
+    }
+    Batch& startBatch(Texture* texture, Blend blend);
     Mark mark() const;
     void rewind(const Mark& mark);
     void endTree();

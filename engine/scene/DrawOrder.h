@@ -70,9 +70,12 @@ bool DrawOrder::visit(Node& node, const Transform& parent, int clip, const Place
     // Siblings lie all over the heap: ask for those a little ahead before they are needed.
     constexpr std::size_t lookAhead = 6;
     const std::size_t count = children.size();
-    const auto visitChild = [&](std::size_t i) {
+    const auto visitChild = [&](std::size_t i) __attribute__((always_inline)) {
         if (i + lookAhead < count) prefetchForDrawing(children[i + lookAhead]);
-        return visit(*children[i], transform, childClip, place);
+        Node& child = *children[i];
+        // Most nodes are leaves: place them here, without a call of their own.
+        if (!child.getChildren().empty()) return visit(child, transform, childClip, place);
+        return !child.isVisible() || place(child, transform * child.localTransform(), childClip);
     };
     std::size_t i = 0;
     for (; i < count && children[i]->getLocalZOrder() < 0; ++i) {

@@ -75,8 +75,8 @@ public:
 
     /// Reads the values that the change starts from.
     virtual void startWithTarget(Node&) {}
-    /// Applies the eased progress, from 0 to exactly 1. Sets what the tween changes and no more: it may not let go of
-    /// the node, which only callbacks may do.
+    /// Applies the eased progress, from 0 to exactly 1. Taking the node out of its tree is safe: the node lives to the
+    /// end of the frame.
     virtual void update(Node&, float progress) = 0;
     /// Follows the last `update`. A tween that is discarded before its end does not get this call.
     virtual void stop(Node&) {}

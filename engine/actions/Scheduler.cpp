@@ -62,9 +62,9 @@ void Scheduler::advance(Queue& queue, std::size_t count, float seconds) {
 template <Job::Kind kind>
 inline void Scheduler::advanceJob(Job& job, double step, float seconds) {
     if (!job.mayGoOnAs(kind)) return;
-    // A tween's step only sets what it changes. It is callbacks that may let go of their own node.
+    // A tween's step holds no count on the node: a node taken out of its tree lives to the end of the frame.
     if (job.tween && job.tween->goOn(*job.target, step)) return;
-    const Ref<Node> target = job.target;
+    const Ref<Node> target = job.target;  // A callback may let go of its own node.
     if (!std::exchange(job.started, true)) job.action->start(*target);
     if (job.action->advance(job, seconds) && job.target) {
         target->endJob(job);

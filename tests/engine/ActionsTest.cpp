@@ -135,6 +135,29 @@ TEST_F(Actions, ACallbackMayStopItselfAndReleaseItsNode) {
     EXPECT_EQ(trace, "n");
 }
 
+/// Moves its node across and takes it out of the tree halfway.
+class Leave final : public Tween {
+public:
+    using Tween::Tween;
+    void update(Node& target, float progress) override {
+        target.setPositionX(progress);
+        if (progress >= 0.5f) target.removeFromParent();
+    }
+};
+
+TEST_F(Actions, ATweenMayTakeItsNodeOutOfTheTreeInItsStep) {
+    bool gone = false;
+    Node* node = add<Witness>(gone);
+    node->runAction(std::make_unique<Leave>(1));
+    node->runAction(moveBy(1, {0, 10}));
+    play(0.25f);
+    EXPECT_FALSE(gone);
+    EXPECT_NEAR(node->getPositionX(), 0.25, 0.02);
+    play(0.5f);
+    EXPECT_TRUE(gone);
+    play(0.5f);
+}
+
 TEST_F(Actions, PausingAllSparesNewNodesAndTimers) {
     Node* held = add();
     held->after(0.1f, mark('h'));

@@ -135,20 +135,26 @@ TEST_F(Actions, ACallbackMayStopItselfAndReleaseItsNode) {
     EXPECT_EQ(trace, "n");
 }
 
-/// Moves its node across and takes it out of the tree halfway.
+/// Moves its node across, takes it out of the tree halfway, and goes on moving it in that step.
 class Leave final : public Tween {
 public:
-    using Tween::Tween;
+    Leave(float duration, const bool& gone) : Tween(duration), gone_(gone) {}
     void update(Node& target, float progress) override {
         target.setPositionX(progress);
-        if (progress >= 0.5f) target.removeFromParent();
+        if (progress < 0.5f) return;
+        target.removeFromParent();
+        EXPECT_FALSE(gone_);
+        target.setPositionY(progress);
     }
+
+private:
+    const bool& gone_;
 };
 
 TEST_F(Actions, ATweenMayTakeItsNodeOutOfTheTreeInItsStep) {
     bool gone = false;
     Node* node = add<Witness>(gone);
-    node->runAction(std::make_unique<Leave>(1));
+    node->runAction(std::make_unique<Leave>(1, gone));
     node->runAction(moveBy(1, {0, 10}));
     play(0.25f);
     EXPECT_FALSE(gone);
@@ -156,6 +162,21 @@ TEST_F(Actions, ATweenMayTakeItsNodeOutOfTheTreeInItsStep) {
     play(0.5f);
     EXPECT_TRUE(gone);
     play(0.5f);
+}
+
+// A tween that a paused node kept from starting starts on the resume, and takes its whole time from there.
+TEST_F(Actions, ATweenHeldBackByItsNodesPauseStartsOnlyOnceTheNodeGoesOn) {
+    Node* node = add();
+    node->runAction(sequence(call([&] { node->pause(); }), moveBy(1, {10, 0}), call(mark('m'))));
+    play(0.5f);
+    node->setPositionX(100);
+    node->resume();
+    play(0.5f);
+    EXPECT_NEAR(node->getPositionX(), 105, 0.2);
+    EXPECT_EQ(trace, "");
+    play(0.5f);
+    EXPECT_EQ(node->getPositionX(), 110);
+    EXPECT_EQ(trace, "m");
 }
 
 TEST_F(Actions, PausingAllSparesNewNodesAndTimers) {

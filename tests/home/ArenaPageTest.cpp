@@ -57,7 +57,8 @@ TEST_F(ArenaPageTest, EachPrizeIsHandedOverOnOneCardThatHidesTheClerksWords) {
     ASSERT_TRUE(first.sprite("ya16.png")) << "the prize's own icon";
     const auto inside = [&card](const engine::Rect& rect) { return card.intersection(rect) == rect; };
     EXPECT_TRUE(inside(first.sprite("ya16.png")->rect));
-    for (const char* words : {"You beat 2 people.\nThat's a new record!", "Light Arrow", "Get!"}) {
+    EXPECT_FALSE(first.sprite("hukidashiDai.png")) << "the clerk's balloon stands down while its words are covered";
+    for (const char* words : {"Light Arrow", "Get!"}) {
         ASSERT_TRUE(first.text(words)) << words;
         EXPECT_TRUE(inside(first.text(words)->rect)) << words;
     }
@@ -70,6 +71,8 @@ TEST_F(ArenaPageTest, EachPrizeIsHandedOverOnOneCardThatHidesTheClerksWords) {
     EXPECT_EQ(spriteCount("prizeCard.png"), 1);
     wait(3);
     EXPECT_FALSE(look().sprite("prizeCard.png"));
+    EXPECT_TRUE(look().sprite("hukidashiDai.png"));
+    EXPECT_TRUE(shows("You beat 2 people.\nThat's a new record!"));
 }
 
 TEST_F(ArenaPageTest, ARunWithoutARecordIsOnlyAnnounced) {

@@ -25,6 +25,8 @@ public:
     void settleRun();
     /// What that run won, in order, for the reveal.
     const RecordList<Item>& prizes() const { return arenaPrizes; }
+    /// The clerk's balloon, which stands down while the card of the reveal would hide its words.
+    void showBalloon(bool shown) { balloonText->getParent()->setVisible(shown); }
 
 private:
     void showArena(const char* clerk);

@@ -1,8 +1,11 @@
 #include "Classes/home/dialogs/ModalBoxes.h"
 
+#include <utility>
+
 #include "Classes/common/Screen.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/dialogs/NameDialog.h"
+#include "Classes/toolkit/Frost.h"
 
 using engine::Vec2;
 
@@ -10,6 +13,7 @@ namespace {
 
 constexpr std::uint8_t veilOpacity = 153;
 constexpr int overBox = 10;
+constexpr int behindVeil = -1;
 
 const char* notSavedReason(SaveFault reason) {
     switch (reason) {
@@ -91,6 +95,14 @@ void ModalBoxes::inputDialogName() {
 
 void ModalBoxes::showVeil() {
     close();
+    // Behind the veil the page is blurred, so that none of its words reads beside the box. It is the page as the
+    // frame that first shows the veil leaves it, without the veil.
+    frost = frostedPicture([this](engine::DrawList& picture) {
+        veil->setVisible(false);
+        picture.addTree(scene_, screenHeight);
+        veil->setVisible(true);
+    });
+    veil->addChild(frost, behindVeil);
     veil->setVisible(true);
     scene_.holdTouches(*veil);
 }
@@ -101,6 +113,7 @@ void ModalBoxes::close() {
         node->setVisible(false);
     }
     nameDialog->close();
+    if (frost) std::exchange(frost, nullptr)->removeFromParent();
 }
 
 bool ModalBoxes::isAskingName() const {

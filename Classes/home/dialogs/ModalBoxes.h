@@ -4,6 +4,7 @@
 
 #include "Classes/data/Database.h"
 #include "Classes/home/HomePart.h"
+#include "engine/scene/Sprite.h"
 
 class NameDialog;
 
@@ -37,6 +38,7 @@ private:
     void openBox(ExSprite& box, engine::Vec2 maidenOffset, engine::Vec2 closeCentre);
 
     Rectangle* veil;
+    engine::Ref<engine::Sprite> frost;  ///< what the veil dims, while it is up
     ExSprite* msgBox = nullptr;
     Text* msgBoxText = nullptr;
     ExSprite* msgBox2 = nullptr;

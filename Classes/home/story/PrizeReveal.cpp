@@ -39,6 +39,8 @@ constexpr int textSize = 37;
 }  // namespace
 
 void PrizeReveal::start(const RecordList<Item>& prizes) {
+    scene_.arenaPage->showBalloon(false);
+    scene_.boxes->showVeil();
     engine::Node* layer = addGroup(scene_.boxes->veilNode());
     // One opaque card for the whole reveal, so that neither the clerk's balloon nor the arena's list of prizes shows
     // through the words.
@@ -57,6 +59,7 @@ void PrizeReveal::start(const RecordList<Item>& prizes) {
     after(delay, [this, layer] {
         layer->removeFromParent();
         scene_.boxes->close();
+        scene_.arenaPage->showBalloon(true);
         scene_.tellUntoldFault();
     });
 }

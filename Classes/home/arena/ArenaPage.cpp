@@ -15,12 +15,14 @@ struct ArenaLook {
     const char* prizeBoard;
     const char* clerk;
     const char* clerkAfterMove;  ///< for a player who has come over from another town
+    float rowPitch;              ///< of the board's rows, whose sockets the stars fill
 };
 
+// A board of eleven prizes has closer rows, so that it stays clear of the tab bar.
 constexpr EnumTable<Town, ArenaLook, 3> looks{{{
-    {"togijo", "prizeBoard1", "tenin0", "tenin0"},
-    {"togijo2", "prizeBoard2", "tenin10", "tenin10"},
-    {"togijo3", "prizeBoard3", "tenin20", "tenin14"},
+    {"togijo", "prizeBoard1", "tenin0", "tenin0", 48},
+    {"togijo2", "prizeBoard2", "tenin10", "tenin10", 44},
+    {"togijo3", "prizeBoard3", "tenin20", "tenin14", 44},
 }}};
 
 constexpr int maxStars = 10;
@@ -76,7 +78,9 @@ void ArenaPage::showStars() {
     togijoBack->removeAllChildren();
     addSprite(*togijoBack, looks[town_].prizeBoard, {590, 571})->setAnchorPoint({0, 1});
     const int stars = std::min(rules::arenaRecord(info, town_), maxStars);
-    for (int star = 0; star < stars; ++star) addSprite(*togijoBack, "hosi", {613, 498 - 48 * static_cast<float>(star)});
+    for (int star = 0; star < stars; ++star) {
+        addSprite(*togijoBack, "hosi", {613, 498 - looks[town_].rowPitch * static_cast<float>(star)});
+    }
 }
 
 void ArenaPage::showPlayer() {

@@ -12,7 +12,7 @@ using engine::Vec2;
 const std::array<ShopInfo, shopCount> shops{{
     {Shop::Weapons, "btnShoten1", {Vec2{335, 395}, Vec2{400, 440}, Vec2{90, 235}},
      "Welcome!", "Thank you!", "Come again!"},
-    {Shop::Armour, "btnShoten2", {Vec2{532, 447}, Vec2{580, 470}, Vec2{266, 358}},
+    {Shop::Armour, "btnShoten2", {Vec2{532, 447}, Vec2{580, 470}, Vec2{296, 440}},
      "Welcome!", "Thanks!", "Please come again!"},
     {Shop::Items, "btnShoten3", {Vec2{209, 204}, Vec2{940, 266}, Vec2{623, 238}},
      "Welcome to the\nItem Shop!", "Thank you kindly!", "Hope to see you again!"},

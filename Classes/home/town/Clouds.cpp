@@ -8,20 +8,20 @@ namespace {
 struct CloudLayer {
     const char* frame;
     float y;
-    std::uint8_t opacity;
-    float scale;
     float step;  ///< points a frame
     float heavenStep;
     float restartX;
 };
 
+// The clouds keep to the sky above the roofs, at the pixels of the art, so that they wash out no house and stay as
+// crisp as every other cloud. The lower a cloud, the nearer and faster it is.
 // clang-format off
 constexpr CloudLayer layers[]{
-    {"kumo11", 100, 130, 1.4f, 0.856f, 0.5f,  -600},
-    {"kumo12", 200, 140, 1.3f, 0.66f,  0.36f, -550},
-    {"kumo13", 300, 150, 1.2f, 0.5f,   0.22f, -500},
-    {"kumo14", 400, 160, 1.1f, 0.39f,  0.15f, -450},
-    {"kumo15", 500, 170, 1.0f, 0.3f,   0.1f,  -400},
+    {"kumo11", 515, 0.856f, 0.5f,  -600},
+    {"kumo12", 535, 0.66f,  0.36f, -550},
+    {"kumo13", 555, 0.5f,   0.22f, -500},
+    {"kumo14", 575, 0.39f,  0.15f, -450},
+    {"kumo15", 595, 0.3f,   0.1f,  -400},
 };
 // clang-format on
 
@@ -30,8 +30,6 @@ constexpr CloudLayer layers[]{
 Clouds::Clouds(MenuScene& scene, engine::Node& page, int z) : HomePart(scene), sky_(addGroup(page, z)) {
     for (const CloudLayer& layer : layers) {
         ExSprite* cloud = addSprite(*sky_, layer.frame, {randomHundredths() * screenWidth, layer.y});
-        cloud->setOpacity(layer.opacity);
-        cloud->setScale(layer.scale);
         cloud->setGlobalZOrder(sceneryDepth);
         clouds_.push_back(cloud);
     }

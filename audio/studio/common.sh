@@ -14,18 +14,57 @@ calculate() {
   awk "BEGIN { print ($1) }"
 }
 
-# perform SCORE SOUNDFONT WAV: plays a score and lets it ring out. Prints its written length and where its loop
-# starts, in seconds, and then the effects that master its colour.
+# How long the last bar may ring on across the loop's wrap. A looping file plays its loop's opening again after its
+# last bar, with that ring laid over it, and goes back to the point that far into the loop.
+# shellcheck disable=SC2034 # for the scripts that source this one
+readonly wrapSeconds=4
+# The integrated loudness of every piece, in LUFS, unless its score sets it a `level` apart.
+readonly targetLoudness=-18.75
+# Where the peaks of music and effects are held, so that they stay under -1 dB between the samples too once encoded.
+readonly ceiling=-1.6
+
+# readScore SCORE MIDI: reads a score and writes it as MIDI. Prints its written length and where its loop starts, in
+# seconds, how many LU it stands from the others, the seconds at which its sections join, as one list with commas,
+# and then its colour: the room it is played into and the effects that master it.
+readScore() {
+  awk -v midiFile="$2" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" -f "$studio/perform.awk" \
+    "$studio/../instruments.txt" "$studio/../grooves.txt" "$studio/../colours.txt" "$1"
+}
+
+# perform SCORE SOUNDFONT WAV: plays a score and lets it ring out. Prints what `readScore` does, less the room.
 perform() {
   local output played
-  output=$(awk -v midiFile="$work/score.mid" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" \
-    -f "$studio/perform.awk" "$studio/../instruments.txt" "$studio/../grooves.txt" "$studio/../colours.txt" "$1") ||
-    return
+  output=$(readScore "$1" "$work/score.mid") || return
   read -r -a played <<<"$output"
   fluidsynth -niq -r "$rate" -g 0.3 -O float -F "$3" -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
-    -o synth.chorus.active=0 -o synth.reverb.room-size="${played[2]}" -o synth.reverb.damp="${played[3]}" \
-    -o synth.reverb.width="${played[4]}" -o synth.reverb.level="${played[5]}" "$2" "$work/score.mid" >&2
-  echo "${played[@]:0:2}" "${played[@]:6}"
+    -o synth.chorus.active=0 -o synth.reverb.room-size="${played[4]}" -o synth.reverb.damp="${played[5]}" \
+    -o synth.reverb.width="${played[6]}" -o synth.reverb.level="${played[7]}" "$2" "$work/score.mid" >&2
+  echo "${played[@]:0:4}" "${played[@]:8}"
+}
+
+# frames WAV FROM SECONDS: the level in dB of each 10 ms frame of a stretch, one a line, over all channels. Silence
+# reads as -200 dB.
+frames() {
+  sox "$1" -t f32 - trim "$2" "$3" | od -An -v -f -w"$((4 * $(soxi -c "$1")))" | awk -v size=$((rate / 100)) '
+    { for (i = 1; i <= NF; i++) power += $i * $i / NF }
+    ++n == size { print (power > 0 ? 10 * log(power / n) / log(10) : -200); power = n = 0 }'
+}
+
+# seamDifference WAV LOOPSTART: the largest difference, in dB, between the 10 ms frames that lead to the end and those
+# that lead to the loop's start. They are one sound when the loop is exact.
+seamDifference() {
+  paste <(frames "$1" -0.1 0.1) <(frames "$1" "$(calculate "$2 / $rate - 0.1")" 0.1) |
+    awk '$1 > -70 || $2 > -70 { d = $1 - $2; d = d < 0 ? -d : d; if (d > most) most = d } END { print most + 0 }'
+}
+
+# loopTag MP3: the sample that a looping player goes back to, as the file's tag names it.
+loopTag() {
+  grep -a -o -m 1 'LOOPSTART.[0-9]*' "$1" | tr -dc '0-9'
+}
+
+# truePeak WAV: the highest level in dBTP, read between the samples as well, four times over.
+truePeak() {
+  statistic "Pk lev dB" "$1" rate -v $((4 * rate))
 }
 
 # statistic NAME WAV [EFFECT...]: one of sox's statistics over all channels. Silence reads as -200 dB.
@@ -63,6 +102,15 @@ loudness() {
       mean = mean ? gatedMean(lufs(mean) - 10) : 0
       printf "%.2f\n", mean ? lufs(mean) : -200
     }'
+}
+
+# heardWindows WAV: the level of each twentieth of a second, one a line, weighted as `heardLevel` weighs it.
+heardWindows() {
+  sox "$1" -e floating-point -b 32 "$work/heard.wav" gain -6 highpass 80 treble 4 1500
+  sox -T "$work/heard.wav" "$work/heard.wav" -t f32 "$work/power.raw" rate -q 400
+  od -An -v -f -w"$((4 * $(soxi -c "$1")))" "$work/power.raw" | awk '
+    { for (i = 1; i <= NF; i++) power += $i / NF }
+    ++n == 20 { print (power > 0 ? 10 * log(power / n) / log(10) + 6 : -200); power = n = 0 }'
 }
 
 # The level of an effect's loudest twentieth of a second.

@@ -25,11 +25,16 @@ END {
   for (p = 1; p <= partCount; p++) setUpChannel(parts[p])
   for (s = 1; s <= formLength; s++) {
     if (s == loopFrom) loopTick = sectionStart
+    if (s > 1) joins = joins (s > 2 ? "," : "") sprintf("%.6f", secondsAt(sectionStart))
     playSection(form[s])
   }
   writeMidi(midiFile, sectionStart)
-  printf "%.6f %.6f %s\n", sectionStart / ticksPerQuarter * 60 / tempo, loopTick / ticksPerQuarter * 60 / tempo,
+  printf "%.6f %.6f %s %s %s\n", secondsAt(sectionStart), secondsAt(loopTick), level + 0, joins == "" ? "-" : joins,
     colour[scoreColour]
+}
+
+function secondsAt(tick) {
+  return tick / ticksPerQuarter * 60 / tempo
 }
 
 function playSection(name,    i) {

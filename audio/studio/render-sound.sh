@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: render-sound.sh RECIPE SOUNDFONT MP3
+# Usage: render-sound.sh RECIPE SOUNDFONT LIMITER MP3
 # A recipe calls the functions below. Each layer starts AT seconds in and peaks at LEVEL dB within the mix.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
-readonly soundfont=$2
+readonly soundfont=$2 limiter=$3
 targetPunch=-13
 reverb=()
 layers=()
@@ -65,6 +65,7 @@ source "$1"
 sox -m "${layers[@]}" "$work/mix.wav" channels 2 highpass 40 lowpass 13000 "${reverb[@]}" gain -n -1.5 \
   reverse silence 1 1s -54d fade t 0.02 reverse
 
-# The mix is already as loud as its peak allows, so it can only be turned down.
-excess=$(calculate "$(punch "$work/mix.wav") - ($targetPunch)")
-master "$work/mix.wav" "$3" gain "$(calculate "($excess > 0 ? -($excess) : 0)")"
+# The mix is set to its punch, and its loudest moments are held under the ceiling that the music keeps too.
+gain=$(calculate "$targetPunch - ($(punch "$work/mix.wav"))")
+sox "$work/mix.wav" -t f32 - gain "$gain" | "$limiter" "$ceiling" | sox -t f32 -r "$rate" -c 2 - "$work/limited.wav"
+master "$work/limited.wav" "$4"

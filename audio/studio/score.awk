@@ -71,6 +71,7 @@ $1 == "groove" { groove[$2] = afterFirstWord(); next }
 $1 == "tempo" { tempo = $2; next }
 $1 == "meter" { split($2, meter, "/"); barTicks = 4 * ticksPerQuarter * meter[1] / meter[2]; next }
 $1 == "swing" { swing = $2; next }
+$1 == "level" { if ($2 !~ /^-?[0-9.]+$/) fail("a level is a number of LU"); level = $2; next }
 $1 == "form" { readForm(afterFirstWord()); next }
 $1 == "colour" && NF > 2 { colour[$2] = afterFirstWord(); sub(/^[^ ]+ +/, "", colour[$2]); next }
 $1 == "colour" { if (!($2 in colour)) fail("unknown colour " $2); scoreColour = $2; next }

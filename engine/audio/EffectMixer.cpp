@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -10,12 +11,10 @@ namespace engine {
 namespace {
 
 constexpr float lowestPitch = 0.1f;
-
-void addClipped(std::int16_t& sum, std::int16_t sample, float gain) {
-    using Limits = std::numeric_limits<std::int16_t>;
-    const int total = sum + static_cast<int>(static_cast<float>(sample) * gain);
-    sum = static_cast<std::int16_t>(std::clamp<int>(total, Limits::min(), Limits::max()));
-}
+constexpr int fullScale = std::numeric_limits<std::int16_t>::max();
+// How many frames the limiter takes to bring the gain down all the way, and how fast it lets it back up.
+constexpr float attackFrames = 64;
+constexpr float releaseSeconds = 0.05f;
 
 }  // namespace
 
@@ -66,18 +65,18 @@ public:
     }
 
     /// The mixer's lock is held.
-    void mixInto(std::span<Frame> stream) {
+    void mixInto(std::span<Sum> stream) {
         if (paused_ || !frames_ || frames_->empty()) return;
         const float leftGain = playback_.volume * clampVolume(1 - playback_.pan);
         const float rightGain = playback_.volume * clampVolume(1 + playback_.pan);
-        for (Frame& sum : stream) {
+        for (Sum& sum : stream) {
             if (cursor_ >= length()) {
                 if (!complete_ || !playback_.loop) return;  // one still being decoded waits for more
                 cursor_ = loopStart_ + std::fmod(cursor_ - loopStart_, length() - loopStart_);
             }
             const Frame& frame = (*frames_)[static_cast<std::size_t>(cursor_)];
-            addClipped(sum.left, frame.left, leftGain);
-            addClipped(sum.right, frame.right, rightGain);
+            sum.left += static_cast<int>(static_cast<float>(frame.left) * leftGain);
+            sum.right += static_cast<int>(static_cast<float>(frame.right) * rightGain);
             cursor_ += std::max(lowestPitch, playback_.pitch);
         }
     }
@@ -111,7 +110,32 @@ void EffectMixer::startVoices() {
 
 void EffectMixer::mixInto(std::span<Frame> stream) {
     const std::lock_guard lock(mutex_);
-    for (MixedVoice* voice : voices_) voice->mixInto(stream);
+    sums_.resize(stream.size());
+    std::ranges::transform(stream, sums_.begin(), [](const Frame& frame) { return Sum{frame.left, frame.right}; });
+    for (MixedVoice* voice : voices_) voice->mixInto(sums_);
+    limitInto(stream);
+}
+
+/// What the voices add up to may pass full scale. Rather than clip it, the gain comes down ahead of each such peak,
+/// within the frames mixed at once, and recovers slowly once it has passed, so that the mix keeps its shape.
+void EffectMixer::limitInto(std::span<Frame> stream) {
+    gains_.resize(sums_.size());
+    float ahead = 1;  // what is mixed next is not known yet
+    for (std::size_t i = sums_.size(); i-- > 0;) {
+        const int peak = std::max(std::abs(sums_[i].left), std::abs(sums_[i].right));
+        const float needed = peak > fullScale ? static_cast<float>(fullScale) / static_cast<float>(peak) : 1;
+        ahead = gains_[i] = std::min(needed, ahead + 1 / attackFrames);
+    }
+    const float recovery = 1 - std::exp(-1 / (releaseSeconds * framesPerSecond));
+    for (std::size_t i = 0; i < sums_.size(); i++) {
+        gain_ = std::min(gains_[i], gain_ + (1 - gain_) * recovery);
+        if (gain_ > 0.9999f) gain_ = 1;
+        const auto limited = [this](int sample) {
+            const int scaled = gain_ == 1 ? sample : static_cast<int>(std::lround(static_cast<float>(sample) * gain_));
+            return static_cast<std::int16_t>(std::clamp(scaled, -fullScale - 1, fullScale));
+        };
+        stream[i] = {limited(sums_[i].left), limited(sums_[i].right)};
+    }
 }
 
 }  // namespace engine

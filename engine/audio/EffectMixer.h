@@ -21,6 +21,12 @@ public:
         std::int16_t right;
     };
 
+    /// Frames added up, before they are brought back within full scale.
+    struct Sum {
+        int left;
+        int right;
+    };
+
     /// A file's sound, decoded when it is first needed. Main thread only. A clip that is still being decoded gives
     /// more frames each time it is asked, beginning with the same ones, or none should the decoding fail. What it gave
     /// stays readable while the clip lives.
@@ -43,13 +49,19 @@ public:
     /// before this never cost a decoding.
     void startVoices();
 
+    /// Adds the voices to the stream. Where they would pass full scale, the whole mix is turned down for a moment.
     void mixInto(std::span<Frame> stream);
 
 private:
     class MixedVoice;
 
+    void limitInto(std::span<Frame> stream);
+
     std::mutex mutex_;
     std::vector<MixedVoice*> voices_;
+    std::vector<Sum> sums_;     ///< The device's thread only.
+    std::vector<float> gains_;  ///< The device's thread only.
+    float gain_ = 1;            ///< The limiter's, carried from one mixing to the next.
 };
 
 }  // namespace engine

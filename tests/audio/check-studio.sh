@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Usage: check-studio.sh SOUNDFONT
+# Usage: check-studio.sh SOUNDFONT LIMITER
 # Renders the small scores and recipes beside this script, and fails if the studio plays them wrongly.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../../audio/studio/common.sh"
 
 fixtures=$(dirname "$0")/studio
-readonly soundfont=$1 fixtures
+readonly soundfont=$1 limiter=$2 fixtures
 failures=0
 
 fail() {
@@ -15,7 +15,7 @@ fail() {
 }
 
 render() {
-  "$studio/render-music.sh" "$fixtures/$1.score" "$soundfont" "$work/$2.mp3"
+  "$studio/render-music.sh" "$fixtures/$1.score" "$soundfont" "$limiter" "$work/$2.mp3"
 }
 
 # The same score always gives the same file, humanised timing and all.
@@ -23,10 +23,12 @@ render call first
 render call second
 cmp -s "$work/first.mp3" "$work/second.mp3" || fail "two renderings of one score differ"
 
-# The call plays once: the file tells where the loop starts, and the end runs on into that point without a click.
+# The call plays once, and the strain's opening plays again after its last bar. The file tells where the loop goes
+# back to, past that replay, and the end runs on into that point without a click.
 lame --quiet --decode "$work/first.mp3" "$work/call.wav"
-loopStart=$(grep -a -o 'LOOPSTART.[0-9]*' "$work/first.mp3" | tr -dc '0-9')
-[[ $loopStart == $((2 * 2 * rate)) ]] || fail "the loop starts at sample ${loopStart:-none}, not after the call's two bars"
+loopStart=$(loopTag "$work/first.mp3")
+[[ $loopStart == $(((2 * 2 + wrapSeconds) * rate)) ]] ||
+  fail "the loop starts at sample ${loopStart:-none}, not after the call's two bars and the replay"
 sox "$work/call.wav" "$work/end.wav" trim -0.1
 sox "$work/call.wav" "$work/start.wav" trim "${loopStart}s" 0.1
 sox "$work/end.wav" "$work/start.wav" "$work/seam.wav"
@@ -44,15 +46,25 @@ rise=$(calculate "$(statistic "RMS lev dB" "$work/swell.wav" trim 6.3 1.5) \
   - ($(statistic "RMS lev dB" "$work/swell.wav" trim 0.3 1.5))")
 [[ $(calculate "$rise > 20") == 1 ]] || fail "a swell from 25 to 120 per cent rises only $rise dB"
 
-# A chord that would ring on over a quiet opening stops the build and says why.
-if render ringing ringing 2>"$work/why.txt"; then
-  fail "a loud last chord was folded over a quiet opening"
-elif ! grep -q "let it end on what leads back" "$work/why.txt"; then
-  fail "the refusal does not say why: $(cat "$work/why.txt")"
-fi
+# A loud chord held to the last moment over a quiet opening: the first pass opens on the bell alone, and the chord's
+# ring is heard whole across the wrap, not cut under the downbeat. In 10 ms frames, the end leads into the loop as the
+# replay leads into it.
+render ringing ringing
+lame --quiet --decode "$work/ringing.mp3" "$work/ringing.wav"
+loopStart=$(loopTag "$work/ringing.mp3")
+restart=$(calculate "($(soxi -s "$work/ringing.wav") - $loopStart) / $rate")
+loudest() {
+  frames "$work/ringing.wav" "$1" "$2" | sort -g | tail -n 1
+}
+over=$(calculate "$(loudest "$restart" 0.1) - ($(loudest 0 0.1))")
+[[ $(calculate "$over > 15") == 1 ]] || fail "the first pass opens only $over dB under the restart: it carries the tail"
+rings=$(calculate "$(loudest "$(calculate "$restart + 0.4")" 0.1) - ($(loudest 0.4 0.1))")
+[[ $(calculate "$rings > 15") == 1 ]] || fail "the ring stands only $rings dB over the bell 0.4 s after the wrap"
+seam=$(seamDifference "$work/ringing.wav" "$loopStart")
+[[ $(calculate "$seam < 0.5") == 1 ]] || fail "the frames into the end and into the loop differ by $seam dB"
 
 # A glide of a square wave sounds where it was written, not as a thump below 250 Hz.
-"$studio/render-sound.sh" "$fixtures/glide.sfx" "$soundfont" "$work/glide.mp3"
+"$studio/render-sound.sh" "$fixtures/glide.sfx" "$soundfont" "$limiter" "$work/glide.mp3"
 lame --quiet --decode "$work/glide.mp3" "$work/glide.wav"
 low=$(calculate "$(statistic "RMS lev dB" "$work/glide.wav" lowpass 250 lowpass 250) \
   - ($(statistic "RMS lev dB" "$work/glide.wav"))")

@@ -1,6 +1,9 @@
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -141,7 +144,7 @@ struct Ramp : EffectMixer::Clip {
     }
     std::size_t loopStart() override { return loopFrom; }
 
-    std::array<EffectMixer::Frame, 3> samples{{{100, 0}, {200, 0}, {32000, 0}}};
+    std::array<EffectMixer::Frame, 3> samples{{{100, 0}, {200, 0}, {3000, 0}}};
     std::size_t loopFrom = 0;
     bool decoded = false;
 };
@@ -160,9 +163,9 @@ std::vector<int> mixedLeft(EffectMixer& mixer, const std::shared_ptr<Ramp>& clip
 
 TEST(EffectMixer, AddsAVoiceToTheStreamAsItsPlaybackSays) {
     const std::pair<Playback, std::vector<int>> cases[] = {
-        {{}, {1100, 1200, 32767, 1000}},
-        {{.loop = true, .volume = 0.5f}, {1050, 1100, 17000, 1050}},
-        {{.pitch = 2}, {1100, 32767, 1000, 1000}},
+        {{}, {1100, 1200, 4000, 1000}},
+        {{.loop = true, .volume = 0.5f}, {1050, 1100, 2500, 1050}},
+        {{.pitch = 2}, {1100, 4000, 1000, 1000}},
         {{.pan = 1}, {1000, 1000, 1000, 1000}},
     };
     for (const auto& [playback, expected] : cases) {
@@ -175,8 +178,8 @@ TEST(EffectMixer, AddsAVoiceToTheStreamAsItsPlaybackSays) {
 
 TEST(EffectMixer, ALoopGoesBackToTheClipsLoopStartOrToItsBeginningWhenThatIsPastTheEnd) {
     const std::pair<std::size_t, std::vector<int>> cases[] = {
-        {1, {1100, 1200, 32767, 1200, 32767, 1200}},
-        {3, {1100, 1200, 32767, 1100, 1200, 32767}},
+        {1, {1100, 1200, 4000, 1200, 4000, 1200}},
+        {3, {1100, 1200, 4000, 1100, 1200, 4000}},
     };
     for (const auto& [loopFrom, expected] : cases) {
         EffectMixer mixer;
@@ -185,6 +188,54 @@ TEST(EffectMixer, ALoopGoesBackToTheClipsLoopStartOrToItsBeginningWhenThatIsPast
         std::unique_ptr<Voice> voice;
         EXPECT_EQ(mixedLeft(mixer, clip, {.loop = true}, expected.size(), voice), expected);
     }
+}
+
+/// A tone at three quarters of full scale for a tenth of a second, then silence until a second is out.
+struct LoudTone : EffectMixer::Clip {
+    LoudTone() {
+        for (int i = 0; i < EffectMixer::framesPerSecond / 10; i++) {
+            const auto sample = static_cast<std::int16_t>(24000 * std::sin(i * 0.05));
+            samples.push_back({sample, sample});
+        }
+        samples.resize(EffectMixer::framesPerSecond, {0, 0});
+    }
+    std::span<const EffectMixer::Frame> frames() override { return samples; }
+
+    std::vector<EffectMixer::Frame> samples;
+};
+
+TEST(EffectMixer, TurnsDownWhatItsVoicesAddUpToPastFullScaleWithoutClippingItOrStepping) {
+    EffectMixer mixer;
+    const auto clip = std::make_shared<LoudTone>();
+    const auto music = mixer.play(clip, {});
+    const auto effect = mixer.play(clip, {});
+    mixer.startVoices();
+    // The device asks for a few hundred frames at a time.
+    std::vector<EffectMixer::Frame> heard;
+    for (std::size_t at = 0; at < clip->samples.size(); at += 512) {
+        std::vector<EffectMixer::Frame> stream(512, {0, 0});
+        mixer.mixInto(stream);
+        heard.insert(heard.end(), stream.begin(), stream.end());
+    }
+    float gain = 1;
+    float lowest = 1;
+    for (std::size_t i = 0; i < clip->samples.size(); i++) {
+        const int sum = 2 * clip->samples[i].left;
+        ASSERT_LE(std::abs(heard[i].left), 32767) << "frame " << i;
+        EXPECT_EQ(heard[i].left, heard[i].right);
+        if (std::abs(sum) < 4000) continue;  // too quiet to read the gain from
+        const float now = static_cast<float>(heard[i].left) / static_cast<float>(sum);
+        EXPECT_GT(now, 0.6f) << "frame " << i;
+        EXPECT_NEAR(now, gain, 0.02f) << "the gain steps at frame " << i;
+        gain = now;
+        lowest = std::min(lowest, now);
+    }
+    EXPECT_LT(lowest, 32767.f / 48000 + 0.01f);
+    // Once the loud part has passed, the mix comes back whole.
+    std::vector<EffectMixer::Frame> later(4, {1000, -1000});
+    for (int i = 0; i < 20; i++) mixer.mixInto(later);
+    EXPECT_EQ(later.front().left, 1000);
+    EXPECT_EQ(later.back().right, -1000);
 }
 
 /// An ID3v2 tag of the given version around the frames, each an identifier and a body, and then the audio.

@@ -58,11 +58,13 @@ TEST_F(CharacterPageTest, ABuddyIsChangedByOkAndNotByCancel) {
     EXPECT_TRUE(shows("You got   2 / 26"));
     EXPECT_THAT(details(), Contains("Petra"));
     EXPECT_FALSE(hasButton(HomeTag::BtnOk) || hasButton(HomeTag::BtnName));
+    EXPECT_FALSE(look().sprite("btnRight2.png") || look().sprite("btnLeft2.png")) << "the panel would half cover one";
 
     tapRow("Harpy");
     tapButton(HomeTag::BtnCancel);
     EXPECT_EQ(number("SELECT OTOMO_MOTIMONO_ID FROM SOUBI"), 5);
     EXPECT_FALSE(hasButton(HomeTag::BtnInfo2));
+    EXPECT_TRUE(hasButton(HomeTag::BtnLeft) && hasButton(HomeTag::BtnRight));
 
     tapButton(HomeTag::BtnOtomo);
     tapRow("Harpy");

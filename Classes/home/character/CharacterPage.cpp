@@ -58,8 +58,8 @@ void CharacterPage::buildBuddy() {
 }
 
 void CharacterPage::buildButtons() {
-    addButton(page_, "btnLeft2", HomeTag::BtnLeft, {16, 450}, arrowLayer);
-    addButton(page_, "btnRight2", HomeTag::BtnRight, {232, 450}, arrowLayer);
+    arrows = {addButton(page_, "btnLeft2", HomeTag::BtnLeft, {16, 450}, arrowLayer),
+              addButton(page_, "btnRight2", HomeTag::BtnRight, {232, 450}, arrowLayer)};
     addButton(page_, "btnName", HomeTag::BtnName, {77, 322});
     addButton(page_, "btnOtomo", HomeTag::BtnOtomo, {77, 100});
     btnStatus = addButton(page_, "btnStatus", HomeTag::BtnStatus, {549, 543}, 0, "btnStatus2");
@@ -141,11 +141,14 @@ void CharacterPage::openBuddyList() {
     scene_.listPanel->details().setHeading(count);
     btnInfo2->setVisible(true);
     setButtonsTouchable(page_, false);
+    // They would change the character behind the list, and the panel covers half of one.
+    for (ButtonSprite* arrow : arrows) arrow->setVisible(false);
 }
 
 void CharacterPage::closeBuddyList() {
     scene_.listPanel->close();
     btnInfo2->setVisible(false);
+    for (ButtonSprite* arrow : arrows) arrow->setVisible(true);
     setButtonsTouchable(page_, true);
 }
 

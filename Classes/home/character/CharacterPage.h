@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Classes/home/Page.h"
 #include "Classes/home/character/MasteryView.h"
 #include "Classes/home/character/StatusView.h"
@@ -50,5 +52,6 @@ private:
 
     ButtonSprite* btnStatus = nullptr;
     ButtonSprite* btnJukuren = nullptr;
-    ButtonSprite* btnInfo2 = nullptr;  ///< on the list panel
+    ButtonSprite* btnInfo2 = nullptr;       ///< on the list panel
+    std::array<ButtonSprite*, 2> arrows{};  ///< which the list panel would half cover
 };

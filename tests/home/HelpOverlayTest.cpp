@@ -52,6 +52,30 @@ TEST_F(HelpOverlayTest, EachTopicIsExplainedAtTheFirstVisitAndLeavesThePageUsabl
     EXPECT_EQ(readOverlay(), helpPagesOf(HelpMode::CharaHelp));
 }
 
+TEST_F(HelpOverlayTest, OnTheCharacterPageTheGuideCoversNoWordAndHerBalloonNoneByHalf) {
+    setInfo("HELP1_FLG = 0, LEVEL = 40");
+    startHome();
+    tapButton(BtnMenu2);
+    int pages = 0;
+    while (waitUntil([this] { return awaitsTap() || !home().sceneTouchOnly; }) && home().sceneTouchOnly) {
+        ++pages;
+        const Look screen = look();
+        ASSERT_TRUE(screen.sprite("p2_3_12.png") && helpBalloon(screen));
+        const engine::Rect guide = screen.sprite("p2_3_12.png")->rect;
+        engine::Rect balloon = helpBalloon(screen)->rect;
+        balloon.y += balloonTailHeight;
+        balloon.height -= balloonTailHeight;
+        for (const Look::Text& text : screen.texts) {
+            EXPECT_TRUE(guide.intersection(text.rect).empty())
+                << "page " << pages << ": the guide covers " << text.text;
+            const engine::Rect covered = balloon.intersection(text.rect);
+            EXPECT_TRUE(covered.empty() || covered == text.rect) << "page " << pages << ": half covered: " << text.text;
+        }
+        tapSky();
+    }
+    EXPECT_EQ(pages, 7);
+}
+
 TEST_F(HelpOverlayTest, AFirstVisitLateInTheStoryStillOpensWhatIsExplained) {
     reachStage(81);
     setInfo("HELP4_FLG = 0");

@@ -43,6 +43,12 @@ void SpeechBalloon::widenToText() {
     placeMarker();
 }
 
+void SpeechBalloon::setWidth(float width) {
+    setContentSize({width, getHeight()});
+    kaiwaText->setX(getWidth() / 2 + style_.textOffset.x);
+    placeMarker();
+}
+
 void SpeechBalloon::messagePlay() {
     kaiwaText->setVisible(true);
     typewrite(*kaiwaText, [this] { kaiwaMarker->setVisible(!markerWithheld_); });

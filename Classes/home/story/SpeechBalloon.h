@@ -22,6 +22,8 @@ public:
     /// The text stays unseen until `messagePlay`.
     void setText(const std::string& text);
     void widenToText();
+    /// Stretches the middle of the balloon to that width, with the text centred on it.
+    void setWidth(float width);
     void messagePlay();
     /// Swells into view.
     void pop();

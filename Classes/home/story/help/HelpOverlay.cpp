@@ -1,5 +1,7 @@
 #include "Classes/home/story/help/HelpOverlay.h"
 
+#include <optional>
+
 #include "BuildSettings.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/town/TownPage.h"
@@ -25,6 +27,38 @@ constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
                                  .textOffset = {-6, 28},
                                  .markerOffset = {-40, 73},
                                  .markerRest = 1.2f};
+
+/// The same balloon with its tail at a lower corner.
+constexpr BalloonStyle withTail(const char* frame) {
+    BalloonStyle style = helpStyle;
+    style.frame = frame;
+    return style;
+}
+constexpr BalloonStyle leftTailStyle = withTail("hukidashiDai2Left.png");
+constexpr BalloonStyle rightTailStyle = withTail("hukidashiDai2Right.png");
+
+}  // namespace
+
+/// Where the guide stands, by her lower left corner, and where her balloon goes.
+struct HelpOverlay::Stand {
+    Vec2 guide;
+    Vec2 balloon;
+    const BalloonStyle* style;
+    std::optional<float> balloonWidth{};
+};
+
+namespace {
+
+using Stand = HelpOverlay::Stand;
+
+constexpr Stand usualStand{{830, 108}, balloonPlace, &helpStyle};
+// The character page has no empty corner. There she stands where a row has no words, clear of the stats and their
+// bonuses, and her balloon covers whole descriptions beside her.
+constexpr Stand statusStand{{590, 108}, {606, 200}, &leftTailStyle};
+constexpr Stand masteryStand{{1036, 108}, {500, 208}, &rightTailStyle, 590};
+constexpr float stepSeconds = 0.4f;
+/// The first page of the character help that explains the mastery view, which it opens.
+constexpr int masteryPage = 3;
 
 // What the pointer picks out.
 constexpr Vec2 nextArrow{275, 493};
@@ -107,7 +141,7 @@ void HelpOverlay::open(const std::vector<HelpMode>& topics) {
 
     guideMaiden = addFigure(*layer_, "p2", {1136, 108}, 2.5f, frontLayer);
     guideMaiden->animate(animHomeWalkIn);
-    guideMaiden->runAction(moveTo(walkInSeconds, {830, 108}));
+    guideMaiden->runAction(moveTo(walkInSeconds, standOf(topics.front(), 0).guide));
     after(walkInSeconds, [this, topics] { showContent(topics); });
 }
 
@@ -123,17 +157,33 @@ void HelpOverlay::showContent(const std::vector<HelpMode>& topics) {
 
     const bool isNotice = helpMode == HelpMode::StoryEnd || helpMode == HelpMode::Review;
     guideMaiden->animate(isNotice ? animHomePose : animHomeTaiki);
-    balloon = engine::make<SpeechBalloon>(helpStyle);
-    balloon->setPosition(balloonPlace);
-    layer_->addChild(balloon, frontLayer);
     kaiwaIndex = 0;
     showPage();
 }
 
+HelpOverlay::Stand HelpOverlay::standOf(HelpMode mode, int page) {
+    if (mode != HelpMode::CharaHelp) return usualStand;
+    return page < masteryPage ? statusStand : masteryStand;
+}
+
+void HelpOverlay::takeStand(const Stand& stand) {
+    if (!balloon || balloonStyle_ != stand.style) {
+        if (balloon) balloon->removeFromParent();
+        balloon = engine::make<SpeechBalloon>(*stand.style);
+        balloonStyle_ = stand.style;
+        layer_->addChild(balloon, frontLayer);
+    }
+    balloon->setPosition(stand.balloon);
+    if (stand.balloonWidth) balloon->setWidth(*stand.balloonWidth);
+    if (guideMaiden->getPosition() != stand.guide) guideMaiden->runAction(moveTo(stepSeconds, stand.guide));
+}
+
 void HelpOverlay::showPage() {
+    const Stand stand = standOf(helpMode, kaiwaIndex - firstPageOfMode_);
+    takeStand(stand);
     // After the show the party stays lined up, and the maiden speaks from above their heads.
     if (const std::optional<float> paradeTop = ending_.paradeTop()) {
-        balloon->setY(std::max(balloonPlace.y, *paradeTop + paradeClearance));
+        balloon->setY(std::max(stand.balloon.y, *paradeTop + paradeClearance));
     }
     balloon->setVisible(true);
     balloon->setText(kaiwaLines.at(kaiwaIndex));
@@ -168,6 +218,7 @@ void HelpOverlay::close() {
     layer_ = helpVeil = nullptr;
     guideMaiden = helpPointer = nullptr;
     balloon = nullptr;
+    balloonStyle_ = nullptr;
     helpMode = HelpMode::None;
     scene_.sceneTouchOnly = false;
     baseData.inputLock = false;
@@ -183,7 +234,7 @@ void HelpOverlay::illustratePage() {
         {HelpMode::CharaHelp, 1, [](HelpOverlay& help) { help.pointAt(nextArrow); }},
         {HelpMode::CharaHelp, 2, [](HelpOverlay& help) { help.helpPointer->setVisible(false); }},
         {HelpMode::CharaHelp, 3, [](HelpOverlay& help) { help.pointAt(skillLevelButton); }},
-        {HelpMode::CharaHelp, 3, [](HelpOverlay& help) { help.scene_.onClick(HomeTag::BtnJukuren); }},
+        {HelpMode::CharaHelp, masteryPage, [](HelpOverlay& help) { help.scene_.onClick(HomeTag::BtnJukuren); }},
         {HelpMode::CharaHelp, 4, [](HelpOverlay& help) { help.pointAt(skillPoints); }},
         {HelpMode::ListHelp, 2, [](HelpOverlay& help) { help.pointAt(bondingHeart); }},
         {HelpMode::Review, 2, [](HelpOverlay& help) { help.after(0.5f, [&help] { help.showReviewButtons(); }); }},

@@ -22,6 +22,8 @@ public:
     bool awaitsAnswer() const;
     void answerReview(HomeTag tag);
 
+    struct Stand;
+
 private:
     HelpMode helpFor(HomeTag tag) const;
     std::vector<HelpMode> dueNotices() const;
@@ -29,6 +31,8 @@ private:
 
     void open(const std::vector<HelpMode>& topics);
     void showContent(const std::vector<HelpMode>& topics);
+    static Stand standOf(HelpMode mode, int page);
+    void takeStand(const Stand& stand);
     void showPage();
     void turnPage();
     void close();
@@ -49,5 +53,6 @@ private:
     AnimatedSprite* guideMaiden = nullptr;
     AnimatedSprite* helpPointer = nullptr;
     engine::Ref<SpeechBalloon> balloon;
+    const BalloonStyle* balloonStyle_ = nullptr;  ///< of that balloon
     EndingShow ending_{scene_};
 };

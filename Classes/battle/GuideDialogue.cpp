@@ -7,6 +7,14 @@ namespace battle {
 
 using namespace engine::act;
 
+namespace {
+
+/// The centre of the second button's cost, from the button's left edge and the screen's bottom.
+constexpr Vec2 costRing{101, 45};
+constexpr float costRingScale = 0.7f;
+
+}  // namespace
+
 GuideDialogue::GuideDialogue(const Canvas& scene, const std::vector<WeaponButton>& buttons)
     : buttons_(buttons),
       layer_(scene.add(engine::make<engine::Node>().get(), {}, 30)),
@@ -69,9 +77,14 @@ void GuideDialogue::showProp(Prop prop) {
         case Prop::SecondButton: pointAtButton(1); break;
         case Prop::ThirdButton: pointAtButton(2); break;
         case Prop::BpBar: pointAt({927, 278}, 0); break;
-        case Prop::CostLabel:
-            props_.figure("effectP", {buttons_[1].button()->getX() + 48, -8}, 0, 1.1f)->animate(50);
+        case Prop::CostLabel: {
+            // A ring about the cost alone, clear of the level above it.
+            AnimatedSprite* ring =
+                props_.figure("effectP", {buttons_[1].button()->getX() + costRing.x, costRing.y}, 0, costRingScale);
+            ring->setAnchorPoint(anchorCentre);
+            ring->animate(50);
             break;
+        }
         case Prop::Trajectories: props_.sprite("kido", {213, 133}, 0, 1.33f); break;
         case Prop::ExpAndGold:
             revealIcon("exp", {391, 369}, 0.72f);

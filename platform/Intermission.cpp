@@ -29,8 +29,11 @@ constexpr Vec2 headingPlace{0, -90};
 constexpr Vec2 countdownPlace{0, -155};
 constexpr Rect gaugePlace{-180, -205, 360, 12};
 
-/// From the screen's top right corner.
-constexpr Rect closeButtonPlace{-146, -76, 120, 50};
+/// Of its lower left corner, from the screen's top right corner.
+constexpr Vec2 closeButtonPlace{-196, -90};
+constexpr char closeButtonImage[] = "intermission/close.png";
+/// Without its picture the button still takes a tap.
+constexpr Size closeButtonSize{170, 70};
 
 Node* addBlock(Node& parent, const Rect& area, Color color) {
     const auto block = make<ColorLayer>(color, 255, area.size());
@@ -47,6 +50,20 @@ Node* addPanel(Node& parent, Vec2 origin, const Rect& area) {
     addBlock(parent, grown(2 * borderWidth), outline);
     addBlock(parent, grown(borderWidth), gold);
     return addBlock(parent, grown(0), navy);
+}
+
+/// The button that closes the intermission early, lettered like the game's.
+Node* addButton(Node& parent, Vec2 corner) {
+    const auto button = make<Sprite>();
+    if (Texture* texture = director().textures().load(closeButtonImage)) {
+        button->setSpriteFrame(SpriteFrame::whole(texture));
+    } else {
+        button->setContentSize(closeButtonSize);
+    }
+    button->setAnchorPoint({0, 0});
+    button->setPosition(corner);
+    parent.addChild(button);
+    return button;
 }
 
 Label* addText(Node& parent, const std::string& text, const char* font, float size, Vec2 centre) {
@@ -77,8 +94,7 @@ Intermission::Intermission(std::function<void()> onStart, std::function<void(boo
     addText(*this, "Intermission", headingFont, 64, top + headingPlace)->setColor(gold);
     countdown_ = addText(*this, "", textFont, 28, top + countdownPlace);
     gauge_ = addBlock(*addPanel(*this, top, gaugePlace), {0, 0, gaugePlace.width, gaugePlace.height}, white);
-    closeButton_ = addPanel(*this, {screen.width, screen.height}, closeButtonPlace);
-    addText(*closeButton_, "Close", textFont, 26, {closeButtonPlace.width / 2, closeButtonPlace.height / 2});
+    closeButton_ = addButton(*this, Vec2{screen.width, screen.height} + closeButtonPlace);
 
     showProgress();
     listen();

@@ -31,14 +31,14 @@ constexpr const char* kaihukuFont = "kaihuku.fnt";
 constexpr const char* bpFont = "bp.fnt";
 constexpr const char* bpDamageFont = "bpDamage.fnt";
 
+/// The panels round the screen (the status frames, the captions that name a throw, the distance road, the counters of
+/// the top bar and the buttons) are drawn over every weapon, spark, glow and number of the fight, and under the
+/// covers of the menus, lessons and endings. Nothing else is drawn between the two.
+inline constexpr int hudLayer = 26;
+inline constexpr int coverLayer = 30;
+
 /// Makes nodes through the scene's resource manager, which owns them until the battle is left, and puts them on a
 /// parent. Every part of the battle screen holds one.
-/// The status frames and the distance road are drawn over every weapon, spark and glow of the fight, and under the
-/// covers of the menus, lessons and endings.
-inline constexpr int hudLayer = 26;
-/// What announces a boss stands over the frames.
-inline constexpr int bannerLayer = 29;
-
 class Canvas {
 public:
     Canvas(engine::Node& parent, ResourceUtil& util) : parent_(&parent), util_(&util) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/rules/Arithmetic.h"
 #include "Classes/toolkit/BalloonPlacement.h"
 #include "Classes/toolkit/Typewriter.h"
 #include "engine/text/Label.h"
@@ -19,6 +20,9 @@ struct PopupStyle {
 
 constexpr EnumTable<Popup, PopupStyle, 4> popupStyles{
     {{{kaihukuFont, 3, 25}, {bpFont, 2, 25}, {numberFont, 6, 25}, {bpDamageFont, 2, 20}}}};
+
+/// How high a number hops over the place where it rests.
+constexpr float popupHop = 30;
 
 constexpr float plateMargin = 25;
 
@@ -94,19 +98,58 @@ NumberPopups::NumberPopups(Canvas canvas)
     for (const PopupStyle& style : popupStyles.values) labels_.prepare(style.stock, style.font);
 }
 
-void NumberPopups::show(Popup popup, int amount, Vec2 position) {
+void NumberPopups::show(Popup popup, int amount, const engine::Rect& figure) {
     BitmapText* label = labels_.take(popupStyles[popup].font);
     label->setLocalZOrder(popupStyles[popup].z);
-    label->setPosition(position);
     label->setText(std::to_string(amount));
+    const engine::Size size = label->getLabel()->getContentSize();
+    const Vec2 foot = placeOver(figure, size);
+    label->setPosition(foot);
+    shown_.push_back({label, {foot.x - size.width / 2, foot.y, size.width, size.height + popupHop}});
     label->getLabel()->setOpacity(255);
-    label->getLabel()->runAction(sequence(jumpBy(0.5f, {}, 30), jumpBy(0.3f, {}, 10), wait(0.18f), fadeOut(0.06f)));
-    canvas_.after(1.1f, [label] { NodePool<BitmapText>::giveBack(label); });
+    label->getLabel()->runAction(
+        sequence(jumpBy(0.5f, {}, popupHop), jumpBy(0.3f, {}, 10), wait(0.18f), fadeOut(0.06f)));
+    canvas_.after(1.1f, [this, label] {
+        NodePool<BitmapText>::giveBack(label);
+        std::erase_if(shown_, [label](const Shown& shown) { return shown.label == label; });
+    });
+}
+
+/// Straight over the head if there is room there, else a row higher, or a little towards the middle of the screen.
+Vec2 NumberPopups::placeOver(const engine::Rect& figure, engine::Size size) const {
+    constexpr float gap = 4;
+    constexpr float stepAcross = 24;
+    constexpr int rows = 6;
+    constexpr int steps = 14;
+    const float inwards = figure.centre().x < screenCentre.x ? 1.0f : -1.0f;
+    const Vec2 overHead{figure.centre().x, figure.maxY() + gap};
+    for (int row = 0; row < rows; ++row) {
+        for (int step = 0; step < steps; ++step) {
+            const Vec2 foot = overHead + Vec2{inwards * stepAcross * rules::real(step), size.height * rules::real(row)};
+            if (isClear({foot.x - size.width / 2, foot.y, size.width, size.height})) return foot;
+        }
+    }
+    return overHead;
+}
+
+bool NumberPopups::isClear(const engine::Rect& rest) const {
+    const engine::Rect room{rest.x, rest.y, rest.width, rest.height + popupHop};
+    const engine::Rect screen{0, 0, screenWidth, screenHeight};
+    if (screen.intersection(room) != room) return false;
+    const auto meets = [&room](const Shown& shown) { return !shown.room.intersection(room).empty(); };
+    if (std::ranges::any_of(shown_, meets)) return false;
+    // The panels take up the screen's edges; what passes under them for a moment is no matter.
+    for (const engine::Ref<engine::Node>& node : canvas_.parent().getChildren()) {
+        if (node->getLocalZOrder() < hudLayer || node->getLocalZOrder() >= coverLayer) continue;
+        if (!node->isVisible() || node->getOpacity() == 0) continue;
+        if (!node->worldBounds().intersection(rest).empty()) return false;
+    }
+    return true;
 }
 
 NamePlates::NamePlates(Canvas canvas, bool playerSide)
     : canvas_(canvas), playerSide_(playerSide), plates_([canvas, playerSide](const std::string&) {
-          return playerSide ? makePlate(canvas, "pNameBack", 5) : makePlate(canvas, "eNameBack", 7);
+          return makePlate(canvas, playerSide ? "pNameBack" : "eNameBack", hudLayer);
       }) {
     plates_.prepare(5);
 }

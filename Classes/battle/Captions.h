@@ -9,17 +9,29 @@
 // The words and numbers that come and go during a fight.
 namespace battle {
 
-/// The amounts that hop over a combatant who gains or loses HP or BP.
+/// The amounts that hop over the head of a combatant who gains or loses HP or BP. Each finds a place of its own, clear
+/// of the others on show and of the panels round the screen.
 class NumberPopups {
 public:
     explicit NumberPopups(Canvas canvas);
 
-    void show(Popup popup, int amount, Vec2 position);
+    void show(Popup popup, int amount, const engine::Rect& figure);
 
 private:
+    struct Shown {
+        BitmapText* label;
+        /// Where it rests, and up to the height that its hops reach.
+        engine::Rect room;
+    };
+
+    Vec2 placeOver(const engine::Rect& figure, engine::Size size) const;
+    /// Whether a number resting there would be clear of the panels, and its hops of the other numbers.
+    bool isClear(const engine::Rect& rest) const;
+
     Canvas canvas_;
     /// Named by their font.
     NodePool<BitmapText> labels_;
+    std::vector<Shown> shown_;
 };
 
 /// The heights at which name plates slide in.

@@ -27,7 +27,6 @@ public:
 
     virtual Vitals vitals() const = 0;
     virtual ExSprite* sprite() const = 0;
-    virtual Vec2 popupPlace(Popup popup) const = 0;
     /// Takes the idle pose that fits its health.
     virtual void taiki() = 0;
     /// Reacts to a hit.

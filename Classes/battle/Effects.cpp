@@ -115,9 +115,8 @@ ParticleSystem* Effects::startTrail(const std::string& name, Vec2 position, floa
     return trail;
 }
 
-const ExSprite& Effects::showHit(const rules::Flight& flight, Vec2 position, bool visible) {
+void Effects::showHit(const rules::Flight& flight, Vec2 position) {
     AnimatedSprite* spark = effectSprites_.take("effect" + std::to_string(toInt(flight.lane)));
-    spark->setVisible(visible);
     spark->setPosition(position);
     spark->setRotation(hitRotation(flight));
     spark->setFlippedX(flight.byPlayer);
@@ -126,7 +125,6 @@ const ExSprite& Effects::showHit(const rules::Flight& flight, Vec2 position, boo
     spark->setScale(2.2f);
     spark->animate(20, false);
     canvas_.after(0.4f, [spark] { NodePool<AnimatedSprite>::giveBack(spark); });
-    return *spark;
 }
 
 void Effects::showClash(rules::ClashOutcome outcome, Vec2 position, bool steel) {

@@ -23,8 +23,8 @@ public:
     /// Starts a trail, which is the caller's to move for so many seconds. Null when none of that name is free.
     engine::ParticleSystem* startTrail(const std::string& name, Vec2 position, float seconds);
 
-    /// The spark where a weapon lands. Magic has its own burst, and only needs the spark's measures.
-    const ExSprite& showHit(const rules::Flight& flight, Vec2 position, bool visible);
+    /// The spark where a weapon lands.
+    void showHit(const rules::Flight& flight, Vec2 position);
     void showClash(rules::ClashOutcome outcome, Vec2 position, bool steel);
 
     void showBossBurst(Vec2 position) const;

@@ -17,14 +17,14 @@ constexpr float costRingScale = 0.7f;
 
 GuideDialogue::GuideDialogue(const Canvas& scene, const std::vector<WeaponButton>& buttons)
     : buttons_(buttons),
-      layer_(scene.add(engine::make<engine::Node>().get(), {}, 30)),
+      layer_(scene.add(engine::make<engine::Node>().get(), {}, coverLayer)),
       canvas_(scene.inside(layer_)),
       props_(scene.inside(canvas_.add(engine::make<engine::Node>().get(), {}, 55))),
       hukidashi_(canvas_.centredSprite("hukidashiDai2", 237, 40)),
       kaiwaNext_(canvas_.inside(hukidashi_).sprite("kaiwa", {}, 51)),
       guideSprite_(canvas_.figure("p2", {590, 170}, 50, 2.8f)),
       kaiwaText_(canvas_.text("", {565, 387}, 51, fontSizeKaiwa, FontType::RobotoSlab)) {
-    canvas_.veil(127, 30);
+    canvas_.veil(127, coverLayer);
     hukidashi_->setFlippedX(true);
     kaiwaText_->setAnchorPoint(anchorCentre);
     kaiwaText_->setColor(engine::black);

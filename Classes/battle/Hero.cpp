@@ -31,10 +31,6 @@ Hero::Hero(Canvas canvas, const Party& party)
     refreshFrame();
 }
 
-Vec2 Hero::popupPlace(Popup popup) const {
-    return position() + Vec2{43, popup == Popup::HpLoss ? 0.0f : 27.0f};
-}
-
 void Hero::taiki() {
     if (player_.nowHp <= 0) {
         playerSprite_->animate(animDown);

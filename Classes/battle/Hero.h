@@ -12,7 +12,6 @@ public:
 
     Vitals vitals() const override { return {player_.hp, player_.nowHp, player_.bp, player_.nowBp}; }
     AnimatedSprite* sprite() const override { return playerSprite_; }
-    Vec2 popupPlace(Popup popup) const override;
     void taiki() override;
     void flinch() override;
 

@@ -16,7 +16,7 @@ void MainScene::initButton() {
         return button;
     };
     btnStop = makeButton("btnStop", BattleTag::BtnStop);
-    canvas.add(btnStop, {screenWidth - btnStop->getWidth() - 13, 545}, 12)->registerTouchArea();
+    canvas.add(btnStop, {screenWidth - btnStop->getWidth() - 13, 545}, hudLayer)->registerTouchArea();
     bukiButtons = makeWeaponButtons(canvas, party.bukiMotimonos);
     btnResume = makeButton("btnResume", BattleTag::BtnResume);
     btnTettai = makeButton("btnTettai", BattleTag::BtnTettai);

@@ -79,7 +79,7 @@ private:
 
     // WeaponHit.cpp
     void weaponHit(battle::Projectile& shot);
-    void hitMonster(const rules::Flight& flight, int damage, engine::Vec2 place);
+    void hitMonster(const rules::Flight& flight, int damage);
     void hitHero(const rules::Flight& flight, int damage);
     void applyDrain(const rules::Drain& drain, battle::Combatant& thrower, bool delayBp);
     void surviveOnce();
@@ -87,7 +87,7 @@ private:
     // Vitals.cpp
     void hpKaihuku(int amount, battle::Combatant& combatant);
     void bpKaihuku(int amount, battle::Combatant& combatant);
-    void hpDamage(int amount, battle::Combatant& combatant, std::optional<engine::Vec2> place = {});
+    void hpDamage(int amount, battle::Combatant& combatant);
     void bpDamage(int amount, battle::Combatant& combatant);
     void taiki(battle::Combatant& combatant);
     void gejiItemUpdate(float ticks);

@@ -67,16 +67,6 @@ Vec2 Monster::centre() const {
     return monSprite_->getPosition() + Vec2{0, monSprite_->getHeight() * figureScale / 2};
 }
 
-Vec2 Monster::popupPlace(Popup popup) const {
-    const Vec2 feet = monSprite_->getPosition();
-    const float halfHeight = monSprite_->getHeight() / 2;
-    switch (popup) {
-        case Popup::HpLoss: return feet + Vec2{-23, halfHeight + 33};
-        case Popup::BpLoss: return feet + Vec2{0, isAnimated() ? 27 : halfHeight};
-        default: return feet + Vec2{0, isAnimated() ? 0.0f : 27.0f};
-    }
-}
-
 void Monster::taiki() {
     if (isAnimated()) monSprite2_->animate(inPinch() ? animTaikiWeak : animTaiki);
 }

@@ -34,7 +34,6 @@ public:
 
     Vitals vitals() const override { return {mon_->hp, mon_->nowHp, mon_->bp, mon_->nowBp}; }
     ExSprite* sprite() const override { return monSprite_; }
-    Vec2 popupPlace(Popup popup) const override;
     void taiki() override;
     void flinch() override;
 

@@ -13,12 +13,12 @@ using namespace engine::act;
 
 void MainScene::drawCurtain() {
     if (venue.mode) {
-        coverRect = canvas.veil(255, 30);
+        coverRect = canvas.veil(255, coverLayer);
         if (BaseData::shared()->mahojinEvent) coverRect->setColor(engine::white);
         return;
     }
     for (int i = 0; i < wipeStripCount; ++i) {
-        ExSprite* bar = wipeBars.emplace_back(canvas.sprite("kuro", {48 * rules::real(i) - 250, 0}, 25));
+        ExSprite* bar = wipeBars.emplace_back(canvas.sprite("kuro", {48 * rules::real(i) - 250, 0}, coverLayer));
         bar->setRotation(20);
         bar->setScale(1.18f, 3.5f);
     }

@@ -28,7 +28,7 @@ void PauseMenu::pauseGame(ButtonSprite* btnResume, ButtonSprite* btnTettai) {
     canvas_.parent().pause();
     pausedTargets_ = engine::director().scheduler().pauseAllActions();
 
-    panel_ = canvas_.veil(178, 30);
+    panel_ = canvas_.veil(178, coverLayer);
     const Canvas panel = canvas_.inside(panel_);
     panel.centredSprite("pauseBack", panelBottom, 0);
     for (const auto& [button, y] : {std::pair{btnResume, resumeY}, {btnTettai, retreatY}}) {

@@ -36,7 +36,11 @@ void MainScene::warnOfBoss() {
     runAction(MusicFade::create(1.2f, 0, true));
     after(1.4f, [this] { startBossMusic(audio.bossMusic(), true); });
 
-    ExSprite* worningSprite = canvas.sprite("worning", screenCentre, bannerLayer);
+    // Between the tops of the weapon buttons and the foot of the hero's frame, so that it hides no panel; the fighters
+    // stand in front of it.
+    constexpr Vec2 bannerCentre{screenCentre.x, (110 + 333) / 2.0f};
+    constexpr int behindTheFighters = 3;
+    ExSprite* worningSprite = canvas.sprite("worning", bannerCentre, behindTheFighters);
     worningSprite->setAnchorPoint(anchorCentre);
     worningSprite->setOpacity(0);
     worningSprite->runAction(sequence(repeat(2, sequence(fadeIn(0.5f), fadeOut(0.5f))), removeSelf()));

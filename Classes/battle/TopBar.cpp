@@ -7,8 +7,8 @@ namespace battle {
 using namespace engine::act;
 
 RewardCounter::RewardCounter(const Canvas& canvas, const char* icon, Vec2 position, float iconScale, float labelOffset)
-    : icon_(canvas.sprite(icon, position, 2, iconScale)),
-      label_(canvas.number("0", numberFont, {position.x + labelOffset, 614}, 2, 0.7f)) {
+    : icon_(canvas.sprite(icon, position, hudLayer, iconScale)),
+      label_(canvas.number("0", numberFont, {position.x + labelOffset, 614}, hudLayer, 0.7f)) {
     label_->setAnchorPoint(anchorLeft);
 }
 

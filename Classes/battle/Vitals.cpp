@@ -13,11 +13,6 @@ namespace {
 
 constexpr int largestAmount = 99'999;
 
-/// Keeps numbers that come in quick succession from covering each other.
-Vec2 scatter(float reach) {
-    return {reach * (2 * randomHundredths() - 1), reach * (2 * randomHundredths() - 1)};
-}
-
 }  // namespace
 
 void MainScene::hpKaihuku(int amount, Combatant& combatant) {
@@ -25,30 +20,29 @@ void MainScene::hpKaihuku(int amount, Combatant& combatant) {
     if (combatant.vitals().nowHp == 0) return;
     amount = std::clamp(amount, 1, largestAmount);
     combatant.changeHp(amount);
-    popups.show(Popup::HpGain, amount, combatant.popupPlace(Popup::HpGain));
+    popups.show(Popup::HpGain, amount, combatant.sprite()->worldBounds());
     if (&combatant == &hero) taiki(hero);
 }
 
 void MainScene::bpKaihuku(int amount, Combatant& combatant) {
     amount = std::clamp(amount, 1, largestAmount);
     combatant.changeBp(rules::real(amount));
-    popups.show(Popup::BpGain, amount, combatant.popupPlace(Popup::BpGain));
+    popups.show(Popup::BpGain, amount, combatant.sprite()->worldBounds());
     if (&combatant == &hero) taiki(hero);
 }
 
-void MainScene::hpDamage(int amount, Combatant& combatant, std::optional<Vec2> place) {
+void MainScene::hpDamage(int amount, Combatant& combatant) {
     const bool isPlayer = &combatant == &hero;
     amount = std::min(amount, largestAmount);
     combatant.changeHp(-amount);
-    popups.show(Popup::HpLoss, amount,
-                place.value_or(combatant.popupPlace(Popup::HpLoss)) + scatter(isPlayer ? 5 : 10));
+    popups.show(Popup::HpLoss, amount, combatant.sprite()->worldBounds());
     if (isPlayer) after(flinchSeconds, [this] { taiki(hero); });
 }
 
 void MainScene::bpDamage(int amount, Combatant& combatant) {
     amount = std::min(amount, largestAmount);
     combatant.changeBp(-rules::real(amount));
-    popups.show(Popup::BpLoss, amount, combatant.popupPlace(Popup::BpLoss));
+    popups.show(Popup::BpLoss, amount, combatant.sprite()->worldBounds());
 }
 
 /// Between fights the figures are busy with other poses.

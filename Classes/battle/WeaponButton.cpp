@@ -19,7 +19,7 @@ constexpr std::uint8_t spentOpacity = 170;
 }  // namespace
 
 WeaponButton::WeaponButton(const Canvas& canvas, std::shared_ptr<Motimono> owned, BattleTag tag, float x)
-    : owned_(std::move(owned)), button_(canvas.add(canvas.util().getButtonSprite("btn1", "btn2"), {x, 0}, 4)) {
+    : owned_(std::move(owned)), button_(canvas.add(canvas.util().getButtonSprite("btn1", "btn2"), {x, 0}, hudLayer)) {
     button_->setTag(toInt(tag));
     button_->registerTouchArea();
 

@@ -22,20 +22,13 @@ std::optional<Sound> hitSound(const Projectile& shot) {
     return spells[copy.num - 1];
 }
 
-Vec2 numberPlace(const ExSprite& spark, Trajectory lane) {
-    switch (lane) {
-        case Trajectory::Straight: return spark.getPosition() + Vec2{spark.getWidth() / 5, -spark.getHeight() / 2};
-        case Trajectory::Arc: return spark.getPosition() + Vec2{spark.getHeight() / 2, 0};
-        default: return spark.getPosition();
-    }
-}
-
 }  // namespace
 
 void MainScene::weaponHit(Projectile& shot) {
     if (!shot.live || fightRests()) return projectiles.discard(shot);
     const rules::Flight& flight = shot.flight;
-    const ExSprite& spark = effects.showHit(flight, {shot.node->getX(), shot.position().y}, !shot.animated);
+    // Magic has its own burst.
+    if (!shot.animated) effects.showHit(flight, {shot.node->getX(), shot.position().y});
     if (const auto sound = hitSound(shot)) audio.play(*sound);
     projectiles.land(shot);
 
@@ -45,17 +38,17 @@ void MainScene::weaponHit(Projectile& shot) {
                                                 .buddyPower = otomo ? otomo->record.power : 0,
                                                 .monAfflicted = monster.jotai() != Jotai::None,
                                                 .inArena = !venue.isOrdinary()});
-    flight.byPlayer ? hitMonster(flight, damage, numberPlace(spark, flight.lane)) : hitHero(flight, damage);
+    flight.byPlayer ? hitMonster(flight, damage) : hitHero(flight, damage);
 }
 
-void MainScene::hitMonster(const rules::Flight& flight, int damage, Vec2 place) {
+void MainScene::hitMonster(const rules::Flight& flight, int damage) {
     monster.flinch();
     after(flinchSeconds, [this] { taiki(monster); });
     rules::Drain drain = rules::drainOf(flight.skill, damage, party.perks);
     if (monster.isTreasureBox()) drain.hp.reset();
     applyDrain(drain, hero, party.perks.hpDrainFlg);
 
-    hpDamage(std::max(damage, 1), monster, place);
+    hpDamage(std::max(damage, 1), monster);
     if (monster.condition.isVulnerable()) monster.inflict(rules::rollMonsterJotai(flight.skill, randomHundredths));
     if (monster.mon().nowHp == 0) monDown();
 }

@@ -172,9 +172,15 @@ TEST_F(Stages, AThrownWeaponPassesUnderTheFramesAndTheRoad) {
     const auto first = [&sprites](std::string_view frame) {
         return std::ranges::find(sprites, frame, &Look::Sprite::frame) - sprites.begin();
     };
-    const auto fromTheEnd = std::ranges::find(sprites.rbegin(), sprites.rend(), "tanken1.png", &Look::Sprite::frame);
-    const auto knifeInTheAir = sprites.rend() - fromTheEnd - 1;
-    for (const char* hud : {"pWaku.png", "load.png", "hune.png"}) EXPECT_LT(knifeInTheAir, first(hud)) << hud;
+    const engine::Rect button = look().sprite("btn1.png").value().rect;
+    const auto knifeInTheAir =
+        std::ranges::find_if(sprites,
+                             [&button](const Look::Sprite& sprite) {
+                                 return sprite.frame == "tanken1.png" && sprite.rect.y > button.maxY();
+                             }) -
+        sprites.begin();
+    for (const char* hud : {"pWaku.png", "load.png", "hune.png", "btn1.png"})
+        EXPECT_LT(knifeInTheAir, first(hud)) << hud;
 }
 
 TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {

@@ -55,6 +55,8 @@ private:
     void drawCurtain();
     void openStage();
     void beginStageFight();
+    /// Takes the stage's stamina cost, and stores it.
+    void payStamina();
     void openArena();
 
     // Input.cpp

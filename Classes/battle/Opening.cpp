@@ -5,6 +5,7 @@
 #include "Classes/common/Animations.h"
 #include "Classes/data/BaseData.h"
 #include "Classes/data/Daos.h"
+#include "Classes/data/Transaction.h"
 #include "Classes/rules/Arithmetic.h"
 #include "Classes/toolkit/Transitions.h"
 
@@ -36,14 +37,19 @@ void MainScene::openStage() {
 }
 
 void MainScene::beginStageFight() {
-    if (!BaseData::shared()->videoRewarded) {
-        party.info->kodoP -= venue.stage.kodoP;
-        InfoDao().update(*party.info);
-    }
+    if (!BaseData::shared()->videoRewarded) payStamina();
     hero.sprite()->animate(animTaiki);
     monster.frame.setVisible(true);
     walkFlg = false;
     if (venue.isTutorial()) tutorial.begin();
+}
+
+void MainScene::payStamina() {
+    // What cannot be stored now stays paid in memory, and goes with the battle's result; the home scene tells why.
+    party.info->kodoP -= venue.stage.kodoP;
+    Transaction transaction;
+    InfoDao().update(*party.info);
+    if (!transaction.commit()) BaseData::shared()->untoldSaveFault = lastSaveFault();
 }
 
 void MainScene::openArena() {

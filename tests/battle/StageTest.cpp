@@ -43,6 +43,23 @@ TEST_F(Stages, TheFirstMonsterArrivesWithFullBarsAndCostsStaminaUnlessAVideoPaid
     EXPECT_EQ(std::ranges::count(widths, widths[0]), 4);
 }
 
+TEST_F(Stages, AStaminaCostThatCannotBeStoredIsToldAndGoesWithTheResult) {
+    sql("CREATE TRIGGER refusal BEFORE UPDATE OF KODO_P ON INFO WHEN NEW.KODO_P <> OLD.KODO_P BEGIN "
+        "SELECT RAISE(ABORT, 'refused'); END");
+    enter(12);
+    ASSERT_TRUE(waitUntil([this] { return !monsterHp().empty(); }, 4));
+    const std::int64_t cost = number("SELECT KODO_P FROM STAGE WHERE STAGE = 12");
+    EXPECT_EQ(number("SELECT KODO_P FROM INFO"), 60);
+    EXPECT_EQ(state().untoldSaveFault, SaveFault::Other);
+    EXPECT_EQ(info().kodoP, 60 - cost);
+
+    sql("DROP TRIGGER refusal");
+    retreat();
+    EXPECT_EQ(number("SELECT KODO_P FROM INFO"), 60 - cost) << "paid with the result";
+    wait(0.2);
+    EXPECT_TRUE(shows("Your progress could not be saved:"));
+}
+
 TEST_F(Stages, TheSkyRunsUnbrokenAcrossTheScreenWhileItScrollsAndWraps) {
     enter(12);
     bool wrapped = false;

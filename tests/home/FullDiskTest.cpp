@@ -134,6 +134,14 @@ const Action actions[] = {
          },
      .act = [](SavingAction& test) { test.tapButton(BtnUse); },
      .neverShown = {"Full"}},
+    {.name = "StageStart",
+     .assignments = "STAGE = 12",
+     .prepare =
+         [](SavingAction& test) {
+             test.tapButton(StageIcon, 2);
+             test.wait(0.5);
+         },
+     .act = [](SavingAction& test) { test.tapButton(BtnLevel1); }},
     {.name = "Setting",
      .assignments = "SOUND_VOL = 5",
      .prepare = [](SavingAction& test) { test.openTab(Tab::Options); },

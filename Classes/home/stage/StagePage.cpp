@@ -74,14 +74,17 @@ void StagePage::pickRank(StageRank rank) {
 }
 
 void StagePage::startBattle() {
+    // A battle whose start cannot be stored would not keep its result either, so it does not begin.
+    const bool saved = scene_.transact([this] {
+        // The battle is about to take the cost, so the first minute of regeneration starts now.
+        if (info.kodoP >= staminaMax()) info.timestamp = rules::staminaTimestamp(baseData.netTime);
+    });
+    if (!saved) return;
     scene_.inputBusy = true;
-    // The battle is about to take the cost, so the first minute of regeneration starts now.
-    if (info.kodoP >= staminaMax()) info.timestamp = rules::staminaTimestamp(baseData.netTime);
     showWipe(resourceUtil, scene_);
     showLoading(resourceUtil, scene_, randomClerk(info.stage));
     fadeMusicOutOverWipe(scene_);
     after(wipeSeconds, [this] {
-        saveProgress();
         baseData.togijoBattle = false;
         switchToBattle(resourceUtil);
     });

@@ -68,10 +68,6 @@ void HomePart::holdInputFor(float seconds) {
     after(seconds, [this] { scene_.inputBusy = false; });
 }
 
-void HomePart::saveProgress() const {
-    scene_.infoDao.update(info);
-}
-
 std::string characterStrip(CharacterId id) {
     return "p" + std::to_string(toInt(id));
 }

@@ -78,8 +78,6 @@ protected:
     void after(float seconds, std::function<void()> callback);
     /// No button answers until that much time has passed.
     void holdInputFor(float seconds);
-    /// Writes the progress record.
-    void saveProgress() const;
 
     MenuScene& scene_;
     ResourceUtil& resourceUtil;

@@ -80,6 +80,8 @@ public:
     /// Saves what `change` writes together with the progress record, or neither, as `saveWhole` does. If that
     /// fails, the player is told.
     [[nodiscard]] bool transact(const std::function<void()>& change);
+    /// `transact` without a word to the player.
+    [[nodiscard]] bool saveWithInfo(const std::function<void()>& change);
     /// Tells the player that a save failed: at once, or when the event or the prizes now being staged are over. What
     /// the scene has no time left to tell waits for the next one.
     void tellNotSaved(SaveFault reason);
@@ -163,8 +165,6 @@ private:
     void mainUpdate();
     void timeUpdate();
     void juelUpdate();
-    /// `transact` without a word to the player.
-    bool saveWithInfo(const std::function<void()>& change);
     /// `settle` marks the gems as paid out, wherever they came from.
     void creditGems(int gems, const std::function<void()>& settle);
 

@@ -1,6 +1,7 @@
 #include "BuildSettings.h"
 #include "Classes/home/story/help/HelpPages.h"
 #include "tests/home/StoryTest.h"
+#include "tools/soak/FaultyDisk.h"
 
 namespace {
 
@@ -141,5 +142,53 @@ TEST_F(HelpOverlayTest, TheEndingWaitsForHelpPagesThatComeFirst) {
     EXPECT_TRUE(look().sprite("c.png"));
     EXPECT_THAT(turnPage(), testing::HasSubstr("sequel"));
 }
+
+struct UnsavedOverlay {
+    const char* name;
+    int stage;
+    const char* assignments;
+    HomeTag button;
+    const char* flag;  ///< what closing the overlay stores
+};
+
+void PrintTo(const UnsavedOverlay& overlay, std::ostream* out) {
+    *out << overlay.name;
+}
+
+class UnsavedOverlayTest : public HelpOverlayTest, public testing::WithParamInterface<UnsavedOverlay> {};
+
+TEST_P(UnsavedOverlayTest, IsToldOnceItClosesAndComesAgain) {
+    const UnsavedOverlay& overlay = GetParam();
+    reachStage(overlay.stage);
+    setInfo(overlay.assignments);
+    startHome();
+    const std::int64_t before = stored(overlay.flag);
+    std::vector<std::string> pages;
+    {
+        const soak::FaultyDisk disk(soak::DiskFault::Breakdown, 0, ENOSPC);
+        tapButton(overlay.button);
+        EXPECT_TRUE(waitUntil([this] { return awaitsTap(); }));
+        EXPECT_FALSE(shows("Your progress could not be saved:")) << "the box would cover the help";
+        pages = readOverlay();
+    }
+    EXPECT_TRUE(shows("the disk is full."));
+    EXPECT_EQ(stored(overlay.flag), before);
+    tapButton(BtnClose);
+
+    // A tap on the stage tab would bring the notice again by itself.
+    if (home().currentTab != Tab::Stage) openTab(Tab::Stage);
+    tapButton(overlay.button);
+    EXPECT_EQ(readOverlay(), pages);
+    EXPECT_NE(stored(overlay.flag), before);
+    EXPECT_FALSE(shows("Your progress could not be saved:"));
+}
+
+const UnsavedOverlay unsavedOverlays[] = {
+    {"FirstVisit", 41, "HELP4_FLG = 0", BtnMenu5, "HELP4_FLG"},
+    {"StoryEnd", 88, "EVENT9_FLG = 2, EVENT10_FLG = 1, HELP3_FLG = 1", BtnMenu3, "EVENT10_FLG"},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnAFullDisk, UnsavedOverlayTest, testing::ValuesIn(unsavedOverlays),
+                         testing::PrintToStringParamName());
 
 }  // namespace

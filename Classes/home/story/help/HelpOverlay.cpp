@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BuildSettings.h"
+#include "Classes/data/Transaction.h"
 #include "Classes/home/MenuScene.h"
 #include "Classes/home/town/TownPage.h"
 #include "engine/actions/Actions.h"
@@ -151,9 +152,12 @@ void HelpOverlay::showContent(const std::vector<HelpMode>& topics) {
         helpMode = topic;
         firstPageOfMode_ = static_cast<int>(kaiwaLines.size());
         for (std::string& page : helpPagesOf(topic)) kaiwaLines.push_back(std::move(page));
-        markAsSeen(topic);
     }
-    saveProgress();
+    // What cannot be stored is shown again next time. The box would cover the help, so it waits for the close.
+    const bool saved = scene_.saveWithInfo([&] {
+        for (const HelpMode topic : topics) markAsSeen(topic);
+    });
+    if (!saved) baseData.untoldSaveFault = lastSaveFault();
 
     const bool isNotice = helpMode == HelpMode::StoryEnd || helpMode == HelpMode::Review;
     guideMaiden->animate(isNotice ? animHomePose : animHomeTaiki);
@@ -222,6 +226,7 @@ void HelpOverlay::close() {
     helpMode = HelpMode::None;
     scene_.sceneTouchOnly = false;
     baseData.inputLock = false;
+    scene_.tellUntoldFault();
 }
 
 void HelpOverlay::illustratePage() {

@@ -26,7 +26,7 @@ struct Info {
     int bouguSu = 0;          ///< usable armour slots
     int kodoP = 0;            ///< stamina
     int kodoPMax = 0;         ///< the stamina maximum before level and bonuses
-    std::string timestamp;    ///< local time of the last stamina step
+    std::string timestamp;    ///< time of the last stamina step
     std::string loginTimestamp;
     int togijoClearSu = 0;      ///< best result in the first arena
     int togijoClearSu2 = 0;     ///< best result in the second arena

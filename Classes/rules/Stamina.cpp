@@ -14,30 +14,39 @@ namespace {
 constexpr int secondsPerPoint = 60;
 constexpr int firstYear = 1900;
 
-/// The seconds are taken off the last field alone, which may go negative. `readTimestamp` takes that in its stride.
-std::string writeTimestamp(std::time_t time, int secondsEarlier) {
-    std::tm local{};
-    localtime_r(&time, &local);
+/// What a stamp can show: 1970 to the end of the year 9999.
+constexpr std::int64_t latestStampTime = 253'402'300'799;
+/// Ends a stamp in universal time. One without it is in the local time of the device that wrote it.
+constexpr char universalMark = 'Z';
+
+/// In universal time, so that moving to another time zone neither gives nor takes points.
+std::string writeTimestamp(std::int64_t time) {
+    const std::time_t shown = std::clamp<std::int64_t>(time, 0, latestStampTime);
+    std::tm utc{};
+    // Within that range the conversion cannot fail.
+    gmtime_r(&shown, &utc);
     char text[80];
-    std::snprintf(text, sizeof text, "%d/%02d/%02d %02d:%02d:%02d", local.tm_year + firstYear, local.tm_mon + 1,
-                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec - secondsEarlier);
+    std::snprintf(text, sizeof text, "%04d/%02d/%02d %02d:%02d:%02d%c", utc.tm_year + firstYear, utc.tm_mon + 1,
+                  utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, universalMark);
     return text;
 }
 
-/// Reads by position, since a new save separates the date with dashes.
+/// Reads by position, since a new save of an older version separates the date with dashes, and the seconds of an
+/// older stamp may be negative.
 std::int64_t readTimestamp(const std::string& text) {
     const auto field = [&text](std::size_t position) {
         return position < text.size() ? std::atoi(text.substr(position, 4).c_str()) : 0;
     };
-    std::tm local{};
-    local.tm_year = field(0) - firstYear;
-    local.tm_mon = field(5) - 1;
-    local.tm_mday = field(8);
-    local.tm_hour = field(11);
-    local.tm_min = field(14);
-    local.tm_sec = field(17);
-    local.tm_isdst = -1;
-    return std::mktime(&local);
+    std::tm stamp{};
+    stamp.tm_year = field(0) - firstYear;
+    stamp.tm_mon = field(5) - 1;
+    stamp.tm_mday = field(8);
+    stamp.tm_hour = field(11);
+    stamp.tm_min = field(14);
+    stamp.tm_sec = field(17);
+    if (text.ends_with(universalMark)) return timegm(&stamp);
+    stamp.tm_isdst = -1;
+    return std::mktime(&stamp);
 }
 
 /// A calendar clock near either end of its range would overflow the difference, which then stops at that end.
@@ -60,7 +69,7 @@ int staminaMax(const Info& info, int bonus) {
 }
 
 std::string staminaTimestamp(std::int64_t time) {
-    return writeTimestamp(time, 0);
+    return writeTimestamp(time);
 }
 
 std::optional<StaminaWait> regenerateStamina(Info& info, int max, std::int64_t now) {
@@ -70,7 +79,7 @@ std::optional<StaminaWait> regenerateStamina(Info& info, int max, std::int64_t n
     // A clock that was put back starts the minute afresh, and takes no points away.
     const std::int64_t counted = std::max<std::int64_t>(elapsed, 0);
     const int intoMinute = static_cast<int>(counted % secondsPerPoint);
-    if (elapsed < 0 || elapsed >= secondsPerPoint) info.timestamp = writeTimestamp(now, intoMinute);
+    if (elapsed < 0 || elapsed >= secondsPerPoint) info.timestamp = writeTimestamp(now - intoMinute);
     info.kodoP = static_cast<int>(std::min<std::int64_t>(info.kodoP + counted / secondsPerPoint, max));
 
     const int missing = max - info.kodoP;

@@ -19,7 +19,8 @@ int staminaBonus(const std::vector<std::shared_ptr<Motimono>>& buddies);
 
 int staminaMax(const Info& info, int bonus);
 
-/// `time` (seconds since 1970) in the local form that `Info::timestamp` holds.
+/// `time` (seconds since 1970) in the form that `Info::timestamp` holds: universal time, within 1970 to 9999. Stamps
+/// in the local time of older versions are still read.
 std::string staminaTimestamp(std::int64_t time);
 
 /// The wait for full stamina. The seconds count down from 60.

@@ -24,6 +24,8 @@ DatabaseError::Cause causeOf(sqlite3* db) {
 }
 
 SaveFault faultOf(sqlite3* db) {
+    // The file that the connection holds open is no longer the one at the save's name.
+    if (sqlite3_extended_errcode(db) == SQLITE_READONLY_DBMOVED) return SaveFault::Moved;
     switch (sqlite3_errcode(db)) {
         case SQLITE_FULL: return SaveFault::DiskFull;
         case SQLITE_READONLY:
@@ -144,6 +146,9 @@ bool Database::leaveTransaction(bool keep) {
     if (transactionDepth_ == 1) write("commit transaction");
     if (--transactionDepth_ > 0) return !transactionFailed_;
     const bool failed = std::exchange(transactionFailed_, false);
+    // Should the rollback fail as well, the player is still told why the save did.
+    const SaveFault firstFault = lastFault_;
     if (sqlite3_get_autocommit(handle_.get()) == 0) write("rollback transaction");
+    if (firstFault != SaveFault::None) lastFault_ = firstFault;
     return !failed;
 }

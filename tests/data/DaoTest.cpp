@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 
 #include "Classes/data/Daos.h"
 #include "Classes/data/Schema.h"
@@ -222,6 +223,52 @@ TEST_F(Trade, TellsWhyItWasNotSaved) {
     EXPECT_TRUE(transaction.commit());
     EXPECT_EQ(lastSaveFault(), SaveFault::None) << "a save that works forgets the last failure";
     expectSaved(1, 0);
+}
+
+TEST_F(Trade, TellsThatTheSaveWasMovedOrDeleted) {
+    const auto expectMoved = [this] {
+        Transaction transaction;
+        buy();
+        EXPECT_FALSE(transaction.commit());
+        EXPECT_EQ(lastSaveFault(), SaveFault::Moved);
+    };
+    const std::filesystem::path elsewhere = file().string() + ".elsewhere";
+    std::filesystem::rename(file(), elsewhere);
+    expectMoved();
+    std::filesystem::rename(elsewhere, file());
+    expectNothingSavedUntilTheNextWrite();
+
+    std::filesystem::remove(file());
+    expectMoved();
+}
+
+TEST_F(Trade, SucceedsOnceSpaceIsBackWhereverTheDiskFilled) {
+    // The large trade outgrows the cache, so that its rollback has pages of the file itself to put back. Its hundred
+    // writes are struck at every fifth.
+    sql("PRAGMA cache_size = 1");
+    for (const auto& [size, step] : {std::pair{1, 1}, {40, 5}}) {
+        std::int64_t purchases = count("MOTIMONO");
+        for (int write = 0;; write += step) {
+            SCOPED_TRACE(testing::Message() << size << " at " << write);
+            bool saved = false;
+            {
+                const soak::FaultyDisk disk(soak::DiskFault::Breakdown, write, ENOSPC);
+                Transaction transaction;
+                for (int item = 0; item < size; ++item) buy();
+                pay();
+                saved = transaction.commit();
+            }
+            if (saved) break;
+            EXPECT_EQ(lastSaveFault(), SaveFault::DiskFull);
+            EXPECT_EQ(connect().query("SELECT count(*) FROM MOTIMONO"), (std::vector<SqlRow>{{purchases}}));
+            Transaction transaction;
+            buy();
+            ASSERT_TRUE(transaction.commit());
+            ++purchases;
+        }
+        EXPECT_EQ(connect().query("SELECT count(*), JUEL_GET FROM MOTIMONO, JUEL"),
+                  (std::vector<SqlRow>{{purchases + size, 9}}));
+    }
 }
 
 }  // namespace

@@ -321,6 +321,25 @@ TEST_F(StoryEventsTest, AnEventThatCannotBeSavedStaysDueAndIsPaidOnceItIs) {
     EXPECT_EQ(stored("GOLD"), 100);
 }
 
+TEST_F(StoryEventsTest, AStageThatTheStoryOpensIsNotSelectedUntilItIsSaved) {
+    reachStage(78);
+    setInfo("EVENT8_FLG = 2");
+    refuse("UPDATE ON INFO");
+    startHome();
+    wait(1);
+    EXPECT_TRUE(shows("Your progress could not be saved:"));
+    EXPECT_EQ(stored("STAGE"), 78);
+    EXPECT_EQ(home().info->stage, 78);
+    EXPECT_EQ(state().selectedStage, 78) << "the map would show an area that is not open";
+
+    sql("DROP TRIGGER refusal");
+    tapButton(HomeTag::BtnClose);
+    openTab(Tab::Town);
+    openTab(Tab::Stage);
+    EXPECT_EQ(stored("STAGE"), 81);
+    EXPECT_EQ(state().selectedStage, 81);
+}
+
 TEST_F(StoryEventsTest, AFailedSaveOfTheDuelIsToldOnceItsSequelHasPlayed) {
     reachStage(27);
     startHome();

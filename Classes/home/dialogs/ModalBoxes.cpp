@@ -19,6 +19,7 @@ const char* notSavedReason(SaveFault reason) {
     switch (reason) {
         case SaveFault::DiskFull: return "the disk is full.";
         case SaveFault::ReadOnly: return "the save folder is read-only.";
+        case SaveFault::Moved: return "the save file was moved or deleted.";
         default: return "the save file could not be written.";
     }
 }

@@ -1,5 +1,6 @@
 #include "Classes/data/Daos.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Classes/data/BaseData.h"
@@ -50,8 +51,18 @@ std::shared_ptr<Record> nextRecord(Statement& statement) {
         return nullptr;
     }
     auto record = std::make_shared<Record>();
+    const Table<Record>& table = tableOf<Record>();
     int position = 0;
-    for (const Column<Record>& column : tableOf<Record>().columns) column.read(*record, statement, position++);
+    for (const Column<Record>& column : table.columns) {
+        // A damaged save goes on with the nearest value that the game could have stored.
+        if (!column.read(*record, statement, position)) {
+            engine::log("%s.%s held %lld, which is out of range, and was read as %lld", table.name.c_str(),
+                        column.name.c_str(), static_cast<long long>(statement.integer(position)),
+                        static_cast<long long>(
+                            std::clamp(statement.integer(position), column.range->lowest, column.range->highest)));
+        }
+        ++position;
+    }
     return record;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -15,17 +17,33 @@
 /// What a data-access class's `update` does with a column.
 enum class Update { Keeps, Writes };
 
+/// The values that the game itself can store in a column. A damaged save may hold any other, which is read as the
+/// nearest of these.
+struct Range {
+    std::int64_t lowest;
+    std::int64_t highest;
+};
+
 template <class Record>
 struct Column {
     template <class Field>
-    Column(const char* name, Field Record::*field, Update update, const char* declaration = "INTEGER NOT NULL")
+    Column(const char* name, Field Record::*field, Update update, Range range,
+           const char* declaration = "INTEGER NOT NULL") requires(!std::is_same_v<Field, std::string>)
+        : name(name), declaration(declaration), update(update), range(range) {
+        read = [field, range](Record& record, const Statement& row, int position) {
+            const std::int64_t stored = row.integer(position);
+            const std::int64_t value = std::clamp(stored, range.lowest, range.highest);
+            record.*field = static_cast<Field>(value);
+            return value == stored;
+        };
+        literal = [field](const Record& record) { return sqlLiteral(record.*field); };
+    }
+
+    Column(const char* name, std::string Record::*field, Update update, const char* declaration = "INTEGER NOT NULL")
         : name(name), declaration(declaration), update(update) {
         read = [field](Record& record, const Statement& row, int position) {
-            if constexpr (std::is_same_v<Field, std::string>) {
-                record.*field = row.text(position);
-            } else {
-                record.*field = static_cast<Field>(row.integer(position));
-            }
+            record.*field = row.text(position);
+            return true;
         };
         literal = [field](const Record& record) { return sqlLiteral(record.*field); };
     }
@@ -33,7 +51,9 @@ struct Column {
     std::string name;
     std::string declaration;
     Update update;
-    std::function<void(Record&, const Statement&, int position)> read;
+    std::optional<Range> range;  ///< of a number
+    /// False if the stored value was out of range, and the nearest in range was read instead.
+    std::function<bool(Record&, const Statement&, int position)> read;
     std::function<std::string(const Record&)> literal;
 };
 

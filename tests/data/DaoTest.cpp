@@ -13,20 +13,23 @@ using testing::ElementsAre;
 
 class Daos : public OpenSaveTest {
 protected:
-    /// Gives each integer column of the row a value of its own, then has it read, wiped and written back.
+    /// Gives each integer column of the row a value of its own, as far as its range allows, then has it read, wiped
+    /// and written back.
     template <class Record, class Dao>
     void expectRoundTrip(const Dao& dao, const std::string& where = "") {
         const std::string& table = tableOf<Record>().name;
-        const auto fill = [&](int value) {
+        const auto fill = [&](std::int64_t value) {
             for (const auto& column : tableOf<Record>().columns) {
-                if (column.update == Update::Keeps) continue;
-                sql("UPDATE " + table + " SET " + column.name + " = " + std::to_string(value--) + where);
+                if (column.update == Update::Keeps || !column.range) continue;
+                const auto [lowest, highest] = *column.range;
+                const std::int64_t inRange = lowest + value-- % (highest - lowest + 1);
+                sql("UPDATE " + table + " SET " + column.name + " = " + std::to_string(inRange) + where);
             }
         };
-        fill(20);
+        fill(100);
         const auto expected = sql("SELECT * FROM " + table);
         const auto record = dao.getEntity("SELECT * FROM " + table + where);
-        fill(900);
+        fill(981);  // differs from the first in every range
         dao.update(*record);
         EXPECT_EQ(sql("SELECT * FROM " + table), expected) << table;
     }
@@ -40,6 +43,37 @@ TEST_F(Daos, WriteBackWhatTheyReadAndTouchNoOtherRow) {
     expectRoundTrip<Item>(ItemDao(), " WHERE ID = 2");
     expectRoundTrip<Motimono>(MotimonoDao(), " WHERE ID = 2");
     expectRoundTrip<Stage>(StageDao(), " WHERE ID = 2");
+}
+
+TEST_F(Daos, ReadANumberOutsideWhatTheGameStoresAsTheNearestWithinAndSaySo) {
+    const struct {
+        const char* table;
+        const char* assignment;
+        std::function<std::int64_t()> read;
+        std::int64_t expected;
+    } cases[] = {
+        {"INFO", "STAGE = 1099511627776", [] { return InfoDao().findAll()->stage; }, 99},
+        {"INFO", "STAGE = 0", [] { return InfoDao().findAll()->stage; }, 11},
+        {"INFO", "LEVEL = -2147483648", [] { return InfoDao().findAll()->level; }, 1},
+        {"INFO", "EXP = 8589934597", [] { return InfoDao().findAll()->exp; }, 2147483647},  // not 5
+        {"INFO", "GOLD = -1", [] { return InfoDao().findAll()->gold; }, 0},
+        {"INFO", "EVENT3_FLG = 7", [] { return toInt(InfoDao().findAll()->event3Flg); }, 2},
+        {"INFO", "MUSIC_VOL = 11", [] { return InfoDao().findAll()->musicVol; }, 10},
+        {"PLAYER", "LEVEL = 2147483647", [] { return PlayerDao().findById(CharacterId::Lord)->level; }, 5},
+        {"MOTIMONO", "LEVEL = 1000000000000", [] { return MotimonoDao().findById(5)->level; }, 999},
+        {"STAGE", "RANK = 9", [] { return toInt(StageDao().findById(1)->rank); }, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assignment);
+        const std::string column = splitString(c.assignment, " = ").front();
+        const std::int64_t stored = number("SELECT " + column + " FROM " + c.table + " LIMIT 1");
+        sql(std::string("UPDATE ") + c.table + " SET " + c.assignment);
+        EXPECT_EQ(c.read(), c.expected);
+        EXPECT_TRUE(
+            log.contains(std::string(c.table) + "." + column + " held " + splitString(c.assignment, " = ").back()))
+            << log.text();
+        sql(std::string("UPDATE ") + c.table + " SET " + column + " = " + std::to_string(stored));
+    }
 }
 
 TEST_F(Daos, InfoKeepsLargeGoldButNotTheCharacterPage) {

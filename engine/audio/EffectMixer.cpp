@@ -59,19 +59,21 @@ public:
         const auto frames = clip_->frames();
         const std::size_t loopStart = complete ? clip_->loopStart() : 0;
         const std::lock_guard lock(mixer_.mutex_);
-        frames_ = frames;
+        // The device's thread may have taken more of them meanwhile.
+        if (complete || !frames_ || frames.size() > frames_->size()) frames_ = frames;
         complete_ = complete;
         loopStart_ = loopStart < frames.size() ? static_cast<double>(loopStart) : 0;
     }
 
     /// The mixer's lock is held.
     void mixInto(std::span<Sum> stream) {
-        if (paused_ || !frames_ || frames_->empty()) return;
+        if (paused_ || !frames_) return;
         const float leftGain = playback_.volume * clampVolume(1 - playback_.pan);
         const float rightGain = playback_.volume * clampVolume(1 + playback_.pan);
         for (Sum& sum : stream) {
+            if (cursor_ >= length() && !complete_ && !takeFramesSoFar()) return;  // still being decoded: waits
             if (cursor_ >= length()) {
-                if (!complete_ || !playback_.loop) return;  // one still being decoded waits for more
+                if (!playback_.loop || frames_->empty()) return;
                 cursor_ = loopStart_ + std::fmod(cursor_ - loopStart_, length() - loopStart_);
             }
             const Frame& frame = (*frames_)[static_cast<std::size_t>(cursor_)];
@@ -83,6 +85,13 @@ public:
 
 private:
     double length() const { return static_cast<double>(frames_->size()); }
+
+    /// Whether the clip gave frames past the cursor. Only the main thread learns that the clip is complete.
+    bool takeFramesSoFar() {
+        const auto frames = clip_->framesSoFar();
+        if (frames.size() > frames_->size()) frames_ = frames;
+        return cursor_ < length();
+    }
 
     template <typename Value>
     void write(Value& member, const Value& value) {

@@ -40,6 +40,10 @@ public:
         virtual void finish() {}
         /// The frame that a looping voice goes back to from the end. Asked once the clip is complete.
         virtual std::size_t loopStart() { return 0; }
+        /// The frames that have come so far, asked from the device's thread by a voice that has played all that it
+        /// was given while the clip was not complete, so that it need not wait for `startVoices`. A clip whose
+        /// frames come from another thread gives them; the others give none, and their voices wait.
+        virtual std::span<const Frame> framesSoFar() { return {}; }
     };
 
     /// The voice holds on to `clip`, and is heard from the next `startVoices` on.

@@ -1,14 +1,15 @@
 #include "engine/sdl/DeviceAudio.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 #include "engine/audio/EffectMixer.h"
 #include "engine/audio/LoopTag.h"
+#include "engine/audio/Mp3Decoder.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 
@@ -30,7 +32,8 @@ using MusicHandle = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
 
 constexpr int stereo = 2;
-constexpr int bufferFrames = 1024;
+/// About 12 ms: a new sound waits at most that long for the device to take it.
+constexpr int bufferFrames = 512;
 
 std::string pathOf(const std::string& name) {
     return files::locate(name).value_or(name);
@@ -77,105 +80,97 @@ private:
     MusicHandle music_;
 };
 
+/// An effect, decoded whole when it is first needed.
 class FileClip : public EffectMixer::Clip {
 public:
     explicit FileClip(std::string name) : name_(std::move(name)) {}
 
     std::span<const Frame> frames() override {
         if (!std::exchange(decoded_, true)) decode();
-        if (!chunk_) return {};
-        return framesOf(*chunk_);
+        if (mp3_) return *mp3_;
+        if (chunk_) return framesOf(*chunk_);
+        return {};
     }
 
 private:
-    /// The file is closed here, because SDL_mixer forgets to when it does not know the format.
+    /// An MP3 file is decoded here, because SDL_mixer would hold the device's lock while it decodes one. It gets the
+    /// other formats, and the file is closed here, because SDL_mixer forgets to when it does not know the format.
     void decode() {
-        const FileHandle file(SDL_RWFromFile(pathOf(name_).c_str(), "rb"), SDL_RWclose);
+        const std::string path = pathOf(name_);
+        if (isMp3(path)) {
+            std::string error;
+            mp3_ = Mp3Decoder::decodeWhole(path, error);
+            if (!mp3_) log("cannot play %s: %s", name_.c_str(), error.c_str());
+            return;
+        }
+        const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
         if (file) chunk_.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE));
         if (!chunk_) logUnplayable(name_);
     }
 
+    static bool isMp3(const std::string& path) {
+        std::array<std::uint8_t, 3> head{};
+        const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        return file && SDL_RWread(file.get(), head.data(), 1, head.size()) == head.size() &&
+               Mp3Decoder::recognises(head);
+    }
+
     std::string name_;
+    std::optional<std::vector<Frame>> mp3_;
     ChunkHandle chunk_{nullptr, Mix_FreeChunk};
     bool decoded_ = false;
 };
 
-/// A file seen through a window: it seems to end after `limit` bytes, or as soon as `stop` is set. The file is closed
-/// with the window.
-class FileWindow {
+/// Frames that are only ever added to. What was given out stays readable while the store lives, for memory that the
+/// frames outgrow is kept.
+class FrameStore {
 public:
-    static FileHandle open(const std::string& path, std::size_t limit, const std::atomic<bool>& stop) {
-        FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-        if (!file) return {nullptr, SDL_RWclose};
-        FileHandle window(SDL_AllocRW(), SDL_RWclose);
-        if (!window) return {nullptr, SDL_RWclose};
-        const Sint64 size = SDL_RWsize(file.get());
-        const auto end =
-            static_cast<Sint64>(std::min<std::size_t>(limit, size < 0 ? 0 : static_cast<std::size_t>(size)));
-        window->hidden.unknown.data1 = new FileWindow(std::move(file), end, stop);
-        window->size = [](SDL_RWops* ops) { return of(ops).end_; };
-        window->seek = [](SDL_RWops* ops, Sint64 offset, int whence) { return of(ops).seek(offset, whence); };
-        window->read = [](SDL_RWops* ops, void* data, std::size_t size, std::size_t count) {
-            return of(ops).read(data, size, count);
-        };
-        window->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
-        window->close = [](SDL_RWops* ops) {
-            delete &of(ops);
-            SDL_FreeRW(ops);
-            return 0;
-        };
-        return window;
+    explicit FrameStore(std::size_t expected) { grow(std::max<std::size_t>(expected, minimum)); }
+
+    /// Adds the frames, and gives all of them so far.
+    std::span<const Frame> append(std::span<const Frame> frames) {
+        if (size_ + frames.size() > capacity_) grow(std::max(2 * capacity_, size_ + frames.size()));
+        std::ranges::copy(frames, blocks_.back().get() + size_);
+        size_ += frames.size();
+        return {blocks_.back().get(), size_};
     }
 
 private:
-    FileWindow(FileHandle file, Sint64 end, const std::atomic<bool>& stop)
-        : file_(std::move(file)), end_(end), stop_(stop) {}
+    /// A few seconds.
+    static constexpr std::size_t minimum = 1 << 18;
 
-    static FileWindow& of(SDL_RWops* ops) { return *static_cast<FileWindow*>(ops->hidden.unknown.data1); }
-
-    Sint64 seek(Sint64 offset, int whence) {
-        const Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? at_ : end_;
-        const Sint64 to = std::clamp<Sint64>(from + offset, 0, end_);
-        if (SDL_RWseek(file_.get(), to, RW_SEEK_SET) < 0) return -1;
-        return at_ = to;
+    void grow(std::size_t capacity) {
+        auto block = std::make_unique_for_overwrite<Frame[]>(capacity);
+        if (!blocks_.empty()) std::copy_n(blocks_.back().get(), size_, block.get());
+        blocks_.push_back(std::move(block));
+        capacity_ = capacity;
     }
 
-    std::size_t read(void* data, std::size_t size, std::size_t count) {
-        if (size == 0 || stop_) return 0;
-        count = std::min(count, static_cast<std::size_t>(end_ - at_) / size);
-        const std::size_t read = SDL_RWread(file_.get(), data, size, count);
-        at_ += static_cast<Sint64>(read * size);
-        return read;
-    }
-
-    FileHandle file_;
-    Sint64 end_;
-    Sint64 at_ = 0;
-    const std::atomic<bool>& stop_;
+    std::vector<std::unique_ptr<Frame[]>> blocks_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
 };
 
-/// Music that loops from a tagged frame, decoded on a thread of its own. Its first bytes are decoded alone before the
-/// whole file, so that the music is heard within a few milliseconds rather than once all of it is decoded.
+/// Music that loops from a tagged frame, decoded on a thread of its own, a piece at a time. Each piece can be played
+/// as soon as it is decoded, so the music is heard within a few milliseconds, and neither the device nor the game
+/// ever waits for the decoding.
 class DecodingClip final : public EffectMixer::Clip {
 public:
     DecodingClip(std::string name, std::size_t loopStart)
-        : name_(std::move(name)),
-          path_(pathOf(name_)),
-          loopStart_(loopStart),
-          worker_(SDL_CreateThread(&DecodingClip::run, "music decoding", this)) {
-        if (!worker_) decode();
-    }
+        : name_(std::move(name)), loopStart_(loopStart), worker_([this, path = pathOf(name_)] { decode(path); }) {}
 
     /// Cuts the decoding short.
     ~DecodingClip() override {
         stop_ = true;
-        if (worker_) SDL_WaitThread(worker_, nullptr);
+        worker_.join();
     }
 
     DecodingClip(const DecodingClip&) = delete;
     DecodingClip& operator=(const DecodingClip&) = delete;
 
-    std::span<const Frame> frames() override {
+    std::span<const Frame> frames() override { return framesSoFar(); }
+
+    std::span<const Frame> framesSoFar() override {
         const std::lock_guard lock(mutex_);
         return ready_;
     }
@@ -195,67 +190,40 @@ public:
     std::size_t loopStart() override { return loopStart_; }
 
 private:
-    /// Enough for a few seconds of music: about a twentieth of the time that decoding a whole piece takes.
-    static constexpr std::size_t firstBytes = 64 * 1024;
-    /// The last frames decoded from the first bytes alone may differ from the whole file's, and are not played.
-    static constexpr std::size_t unsureFrames = 4 * 1152;
+    /// About a tenth of a second, which takes well under a millisecond to decode.
+    static constexpr std::size_t pieceFrames = 4096;
 
-    /// On the worker, which is one of SDL's own, so that SDL frees the error text that it keeps for the thread.
-    static int run(void* clip) {
-        static_cast<DecodingClip*>(clip)->decode();
-        return 0;
-    }
-
-    void decode() {
-        const bool inTwoParts = [&] {
-            const FileHandle file(SDL_RWFromFile(path_.c_str(), "rb"), SDL_RWclose);
-            return file && SDL_RWsize(file.get()) > static_cast<Sint64>(firstBytes);
-        }();
-        if (inTwoParts) {
-            if (ChunkHandle first{load(firstBytes), Mix_FreeChunk}) {
-                const std::size_t frames = first->alen / sizeof(Frame);
-                const std::lock_guard lock(mutex_);
-                if (frames > unsureFrames) ready_ = framesOf(*first).first(frames - unsureFrames);
-                first_ = std::move(first);  // kept, for a voice may still be reading it
-            }
+    void decode(const std::string& path) {
+        Mp3Decoder file(path);
+        FrameStore store(file.length().value_or(0));
+        std::vector<Frame> piece(pieceFrames);
+        for (std::size_t read; !stop_ && (read = file.read(piece)) > 0;) {
+            const auto frames = store.append(std::span(piece).first(read));
+            const std::lock_guard lock(mutex_);
+            ready_ = frames;
         }
-        ChunkHandle all{load(std::numeric_limits<std::size_t>::max()), Mix_FreeChunk};
         const std::lock_guard lock(mutex_);
-        ready_ = all ? framesOf(*all) : std::span<const Frame>{};
-        if (!all) error_ = Mix_GetError();
-        all_ = std::move(all);
+        store_.emplace(std::move(store));
+        if (ready_.empty()) error_ = file.error().empty() ? "it holds no sound" : file.error();
         done_ = true;
         decoded_.notify_all();
     }
 
-    /// Null when the file cannot be decoded, or the decoding was cut short.
-    Mix_Chunk* load(std::size_t limit) {
-        const FileHandle window = FileWindow::open(path_, limit, stop_);
-        Mix_Chunk* chunk = window ? Mix_LoadWAV_RW(window.get(), SDL_FALSE) : nullptr;
-        if (chunk && stop_) {
-            Mix_FreeChunk(chunk);
-            return nullptr;
-        }
-        return chunk;
-    }
-
     std::string name_;
-    std::string path_;
     std::size_t loopStart_;
     std::atomic<bool> stop_ = false;
     std::mutex mutex_;
     std::condition_variable decoded_;
     std::span<const Frame> ready_;  ///< The frames that a voice may play.
-    ChunkHandle first_{nullptr, Mix_FreeChunk};
-    ChunkHandle all_{nullptr, Mix_FreeChunk};
+    std::optional<FrameStore> store_;
     std::string error_;
     bool done_ = false;
     bool reported_ = false;
-    SDL_Thread* worker_;  ///< Last, so that it starts once the rest is made.
+    std::thread worker_;  ///< Last, so that it starts once the rest is made.
 };
 
-/// SDL_mixer decodes the files and streams the music. Effects are mixed here, because its channels can neither seek
-/// nor tell their position.
+/// SDL_mixer streams the music, and decodes the effects that are not MP3 files. Effects are mixed here, because its
+/// channels can neither seek nor tell their position.
 class DeviceAudio : public AudioBackend {
 public:
     DeviceAudio() { Mix_SetPostMix(mixEffects, &effects_); }

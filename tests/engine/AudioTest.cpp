@@ -1,11 +1,19 @@
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <semaphore>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/EffectMixer.h"
 #include "engine/audio/LoopTag.h"
@@ -28,6 +36,37 @@ std::string shortWave() {
     using namespace std::string_literals;
     return "RIFF\x44\x03\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x40\x1f\0\0\x40\x1f\0\0\x01\0\x08\0data\x20\x03\0\0"s +
            std::string(800, '\x80');
+}
+
+/// An ID3v2 tag of the given version around the frames, each an identifier and a body, and then the audio.
+std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::string, std::string>>& frames,
+                                 const std::string& audio = "\xff\xfb audio") {
+    std::string body;
+    for (const auto& [id, content] : frames) {
+        const auto size = static_cast<std::uint32_t>(content.size());
+        const int shift = version >= 4 ? 7 : 8;
+        body += id;
+        for (int byte = 3; byte >= 0; --byte) body += static_cast<char>(size >> (shift * byte) & ((1 << shift) - 1));
+        body += std::string(2, '\0') + content;
+    }
+    std::string tag = "ID3" + std::string{static_cast<char>(version), 0, 0};
+    for (int byte = 3; byte >= 0; --byte) tag += static_cast<char>(body.size() >> (7 * byte) & 0x7f);
+    tag += body + audio;
+    return {tag.begin(), tag.end()};
+}
+
+/// The body of a user's text frame: the encoding, the description and the text.
+std::string userText(char encoding, const std::string& description, const std::string& text) {
+    return encoding + description + '\0' + text;
+}
+
+/// Silent frames of MPEG audio, 1152 samples each, tagged to loop from the given sample.
+std::string silentTune(int frames, const std::string& loopStart) {
+    const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
+    std::string tune;
+    for (int frame = 0; frame < frames; ++frame) tune += silence;
+    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", loopStart)}}, tune);
+    return {file.begin(), file.end()};
 }
 
 class Audio : public testing::Test {
@@ -116,17 +155,24 @@ TEST_F(Audio, ADevicePlaysFilesToTheirEndAndNamesTheOnesItCannot) {
     soundPlayer().playMusic("theme");
     EXPECT_TRUE(soundPlayer().isMusicPlaying());
 
-    int unfinished = 2;
+    // Effects in MP3 files are decoded apart from the other formats.
+    assets.write("thud", silentTune(10, "0"));
+    const auto damaged = tagged(3, {}, "\xff\xfb not a frame");
+    assets.write("crackle", std::string(damaged.begin(), damaged.end()));
+    int unfinished = 4;
     const AudioId hit = audioEngine().play("hit");
-    for (const AudioId id : {hit, audioEngine().play("noise")})
+    const AudioId thud = audioEngine().play("thud");
+    for (const AudioId id : {hit, thud, audioEngine().play("noise"), audioEngine().play("crackle")})
         audioEngine().setFinishCallback(id, [&] { --unfinished; });
     EXPECT_NEAR(audioEngine().duration(hit), 0.1f, 0.01f);
+    EXPECT_NEAR(audioEngine().duration(thud), 10 * 1152.f / EffectMixer::framesPerSecond, 1e-4f);
     audioEngine().uncacheAll();
     for (int frame = 0; frame < 1000 && unfinished > 0; ++frame) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         updateAudio(0.01f);
     }
     EXPECT_EQ(unfinished, 0);
+    EXPECT_TRUE(log.contains("cannot play crackle"));
 }
 
 TEST_F(Audio, WithoutADeviceItSaysSoAndCarriesOn) {
@@ -238,28 +284,6 @@ TEST(EffectMixer, TurnsDownWhatItsVoicesAddUpToPastFullScaleWithoutClippingItOrS
     EXPECT_EQ(later.back().right, -1000);
 }
 
-/// An ID3v2 tag of the given version around the frames, each an identifier and a body, and then the audio.
-std::vector<std::uint8_t> tagged(int version, const std::vector<std::pair<std::string, std::string>>& frames,
-                                 const std::string& audio = "\xff\xfb audio") {
-    std::string body;
-    for (const auto& [id, content] : frames) {
-        const auto size = static_cast<std::uint32_t>(content.size());
-        const int shift = version >= 4 ? 7 : 8;
-        body += id;
-        for (int byte = 3; byte >= 0; --byte) body += static_cast<char>(size >> (shift * byte) & ((1 << shift) - 1));
-        body += std::string(2, '\0') + content;
-    }
-    std::string tag = "ID3" + std::string{static_cast<char>(version), 0, 0};
-    for (int byte = 3; byte >= 0; --byte) tag += static_cast<char>(body.size() >> (7 * byte) & 0x7f);
-    tag += body + audio;
-    return {tag.begin(), tag.end()};
-}
-
-/// The body of a user's text frame: the encoding, the description and the text.
-std::string userText(char encoding, const std::string& description, const std::string& text) {
-    return encoding + description + '\0' + text;
-}
-
 TEST(LoopTag, IsTheNumberInTheTextFrameLoopstart) {
     const std::pair<std::vector<std::uint8_t>, std::optional<std::size_t>> cases[] = {
         {tagged(3, {{"TSSE", "LAME 3.100"}, {"TXXX", userText(0, "LOOPSTART", "1323000")}}), 1323000},
@@ -280,15 +304,6 @@ TEST(LoopTag, IsTheNumberInTheTextFrameLoopstart) {
     EXPECT_EQ(loopStartOf(std::span(whole).first(20)), std::nullopt);
     EXPECT_EQ(loopStartOf(whole), 9u);
     EXPECT_EQ(tagSize(whole), whole.size() - std::string("\xff\xfb audio").size());
-}
-
-/// Silent frames of MPEG audio, 1152 samples each, tagged to loop from the given sample.
-std::string silentTune(int frames, const std::string& loopStart) {
-    const std::string silence = std::string("\xff\xfb\x90\x44") + std::string(413, '\0');
-    std::string tune;
-    for (int frame = 0; frame < frames; ++frame) tune += silence;
-    const auto file = tagged(3, {{"TXXX", userText(0, "LOOPSTART", loopStart)}}, tune);
-    return {file.begin(), file.end()};
 }
 
 TEST_F(Audio, ADeviceLoopsMusicFromTheFrameThatItsTagNames) {
@@ -369,6 +384,77 @@ TEST_F(Audio, ADeviceStartsTaggedMusicAtOnceMayDropItWhileItIsDecodedAndNamesItW
     }
     EXPECT_TRUE(unplayable->finished());
     EXPECT_TRUE(log.contains("cannot play noise"));
+}
+
+/// The end of a named pipe that a reader opens later. What is written waits in the pipe, and after a reader that went
+/// away it is lost.
+class PipeWriter {
+public:
+    explicit PipeWriter(const std::string& path) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while ((pipe_ = open(path.c_str(), O_WRONLY | O_NONBLOCK)) < 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pipe_ < 0) ADD_FAILURE() << "no one read " << path;
+        if (pipe_ >= 0) fcntl(pipe_, F_SETFL, 0);
+    }
+    ~PipeWriter() {
+        if (pipe_ >= 0) close(pipe_);
+    }
+    PipeWriter(const PipeWriter&) = delete;
+    PipeWriter& operator=(const PipeWriter&) = delete;
+
+    void write(std::string_view bytes) {
+        for (ssize_t written = 0; pipe_ >= 0 && !bytes.empty(); bytes.remove_prefix(written)) {
+            if ((written = ::write(pipe_, bytes.data(), bytes.size())) <= 0) return;
+        }
+    }
+
+private:
+    int pipe_ = -1;
+};
+
+// The piece comes through a pipe, so its decoding waits, half done, for the test: all the while, the device plays what
+// has come.
+TEST_F(Audio, ADevicePlaysTaggedMusicWhileItIsStillBeingDecoded) {
+    const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
+    const auto keepWriting = std::signal(SIGPIPE, SIG_IGN);
+    const std::string path = assets.path() / "piped";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    constexpr int frames = 400;
+    const std::string tune = silentTune(frames, "1152");
+    const std::size_t tag = tagSize(std::span(reinterpret_cast<const std::uint8_t*>(tune.data()), tune.size()));
+    const std::size_t half = tag + frames / 2 * (tune.size() - tag) / frames;
+
+    const auto backend = openDeviceAudio();
+    ASSERT_TRUE(backend);
+    std::thread tagReader([&] { PipeWriter(path).write(std::string_view(tune).substr(0, tag)); });
+    const auto voice = backend->playMusic(path, {.loop = true});
+    tagReader.join();
+    ASSERT_TRUE(voice);
+    // The rest comes once the device has played, or after a while: a decoder that kept the device waiting must not
+    // keep the test waiting too.
+    std::binary_semaphore heard(0);
+    std::atomic<bool> restComing = false;
+    std::thread decoder([&] {
+        PipeWriter pipe(path);
+        pipe.write(std::string_view(tune).substr(0, half));
+        heard.try_acquire_for(std::chrono::seconds(5));
+        restComing = true;
+        pipe.write(std::string_view(tune).substr(half));
+    });
+
+    bool playedHalfDecoded = false;
+    while (!playedHalfDecoded && !restComing) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        backend->update(0.01f);
+        playedHalfDecoded = voice->position() > 0 && !restComing;
+    }
+    EXPECT_TRUE(playedHalfDecoded);
+    EXPECT_FALSE(voice->finished());
+    heard.release();
+    decoder.join();
+    EXPECT_NEAR(voice->duration(), frames * 1152.f / EffectMixer::framesPerSecond, 1e-3f);
+    std::signal(SIGPIPE, keepWriting);
 }
 
 TEST(EffectMixer, AVoiceStoppedWithinItsFrameCostsNoDecoding) {

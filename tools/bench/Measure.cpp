@@ -29,10 +29,7 @@ double quantile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(std::ceil(static_cast<double>(values.size()) * share)) - 1];
 }
 
-/// Milliseconds of one frame. The first two are this thread's own: up to the end of the step, and of the drawing.
-struct FrameTimes {
-    double update, build, allCpu, total;
-};
+}  // namespace
 
 FrameTimes timeFrame(engine::Director& director) {
     const double wall = wallMs();
@@ -41,14 +38,13 @@ FrameTimes timeFrame(engine::Director& director) {
     engine::pumpEvents(director);
     director.step(frameSeconds);
     const double update = ms(CLOCK_THREAD_CPUTIME_ID) - thread;
+    const double step = wallMs() - wall;
     director.draw();
     const double build = ms(CLOCK_THREAD_CPUTIME_ID) - thread;
     director.renderer().present();
     director.renderer().finish();
-    return {update, build, ms(CLOCK_PROCESS_CPUTIME_ID) - process, wallMs() - wall};
+    return {update, build, ms(CLOCK_PROCESS_CPUTIME_ID) - process, wallMs() - wall, step};
 }
-
-}  // namespace
 
 double wallMs() {
     return ms(CLOCK_MONOTONIC);

@@ -6,6 +6,7 @@
 #include "tools/bench/EngineScenes.h"
 #include "tools/bench/GameBench.h"
 #include "tools/bench/Measure.h"
+#include "tools/bench/MusicBench.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void measureEngine(engine::Ref<engine::Scene> (*makeScene)()) {
 
 constexpr char usage[] =
     "usage: vandrel-bench battle|tween                           the engine alone; TWEEN_COUNT sprites move in tween\n"
+    "       vandrel-bench music                                  the game's music started over the battle scene\n"
     "       vandrel-bench prepare|play|simulate|scenes SAVE_DIR  the real game; see scripts/bench\n"
     "       vandrel-bench now                                    the time, to pass as START_MS\n";
 
@@ -50,6 +52,10 @@ int main(int argc, char** argv) try {
     bench::launchMs();
     if (argc == 2 && argv[1] == std::string_view("now")) {
         std::printf("%.3f\n", bench::wallMs());
+        return 0;
+    }
+    if (argc == 2 && argv[1] == std::string_view("music")) {
+        bench::measureMusicStarts();
         return 0;
     }
     for (const auto& scene : engineScenes) {

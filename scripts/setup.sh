@@ -84,10 +84,11 @@ build() {
     ninja -C "$directory" -j "$jobs" "$@"
 }
 
-# run_tests DIRECTORY [CTEST_OPTION...]
+# run_tests DIRECTORY [CTEST_OPTION...]: with VANDREL_NO_SKIPS set, as in .ci/run, a test that skips fails the run.
 run_tests() {
-    local directory=$1
+    local directory=$1 log=$1/tests.log
     shift
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-        ctest --test-dir "$directory" -j "$jobs" --output-on-failure --no-tests=error "$@"
+        ctest --test-dir "$directory" -j "$jobs" --output-on-failure --no-tests=error "$@" | tee "$log"
+    [[ -z ${VANDREL_NO_SKIPS-} ]] || ! grep '(Skipped)$' "$log" || fail "Those tests were skipped, which counts as failing here."
 }

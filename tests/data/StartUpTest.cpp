@@ -6,6 +6,7 @@
 #include "Classes/data/Schema.h"
 #include "Classes/data/Seed.h"
 #include "tests/data/SaveTest.h"
+#include "tools/soak/FaultyDisk.h"
 
 namespace {
 
@@ -167,9 +168,8 @@ TEST_F(StartUp, RefusesAPathThatCannotBeOpened) {
 }
 
 TEST_F(StartUp, RefusesAFileThatCannotBeWritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     writeSave(4);
-    fs::permissions(file(), fs::perms::owner_read);
+    const soak::ReadOnlyFile readOnly(file());
     expectRefusal("readonly");
 }
 

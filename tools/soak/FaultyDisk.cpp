@@ -5,15 +5,20 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
+#include <system_error>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace soak {
 namespace {
 
 FaultyDisk* current = nullptr;
+ReadOnlyFile* readOnly = nullptr;
 
 template <auto& function, class... Arguments>
 auto callOriginal(const char* name, Arguments... arguments) {
@@ -28,7 +33,35 @@ auto callUnlessFaulty(const char* name, Arguments... arguments) -> decltype(func
     return -1;
 }
 
+template <auto& function>
+int openUnlessReadOnly(const char* name, const char* path, int flags, std::va_list rest) {
+    // The mode comes only with the flags that create a file.
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+    if (readOnly && (flags & O_ACCMODE) != O_RDONLY && readOnly->is(path)) {
+        errno = EACCES;
+        return -1;
+    }
+    return callOriginal<function>(name, path, flags, mode);
+}
+
 }  // namespace
+
+ReadOnlyFile::ReadOnlyFile(const std::filesystem::path& path) {
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) throw std::system_error(errno, std::generic_category(), path.string());
+    device_ = file.st_dev;
+    inode_ = file.st_ino;
+    readOnly = this;
+}
+
+ReadOnlyFile::~ReadOnlyFile() {
+    readOnly = nullptr;
+}
+
+bool ReadOnlyFile::is(const char* path) const {
+    struct stat file {};
+    return stat(path, &file) == 0 && file.st_dev == device_ && file.st_ino == inode_;
+}
 
 FaultyDisk::FaultyDisk(DiskFault fault, int faultyWrite, int error)
     : fault_(fault), faultyWrite_(faultyWrite), error_(error) {
@@ -49,6 +82,7 @@ bool FaultyDisk::admitWrite() {
 }  // namespace soak
 
 using soak::callUnlessFaulty;
+using soak::openUnlessReadOnly;
 
 extern "C" {
 
@@ -74,5 +108,21 @@ int rename(const char* from, const char* to) noexcept {
 
 int unlink(const char* path) noexcept {
     return callUnlessFaulty<unlink>("unlink", path);
+}
+
+int open(const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const int file = openUnlessReadOnly<open>("open", path, flags, rest);
+    va_end(rest);
+    return file;
+}
+
+int open64(const char* path, int flags, ...) {
+    std::va_list rest;
+    va_start(rest, flags);
+    const int file = openUnlessReadOnly<open64>("open64", path, flags, rest);
+    va_end(rest);
+    return file;
 }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cerrno>
+#include <filesystem>
+
+#include <sys/types.h>
 
 namespace soak {
 
@@ -30,6 +33,22 @@ private:
     int faultyWrite_;
     int error_;
     int writes_ = 0;
+};
+
+/// While it lives, opening the file for writing fails as it does where the file's permissions forbid that, for the
+/// superuser too. It is the same file under any name.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::filesystem::path& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool is(const char* path) const;
+
+private:
+    dev_t device_;
+    ino_t inode_;
 };
 
 }  // namespace soak

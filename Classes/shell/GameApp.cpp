@@ -15,6 +15,7 @@
 #include "Classes/toolkit/AudioManager.h"
 #include "engine/Director.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/base/Log.h"
 #include "engine/text/Font.h"
 #include "platform/ADFMovieReward.h"
 #include "platform/Host.h"
@@ -92,6 +93,7 @@ bool GameApp::didFinishLaunching() {
 }
 
 void GameApp::didEnterBackground() {
+    engine::debugLog("----- in the background");
     const BaseData& state = *BaseData::shared();
     engine::director().stopFrameLoop();
     if (state.sceneId == SceneId::Battle && state.battleRunning) MainScene::sharedScene()->showMenu();
@@ -100,6 +102,7 @@ void GameApp::didEnterBackground() {
 }
 
 void GameApp::willEnterForeground() {
+    engine::debugLog("----- back in the foreground");
     BaseData& state = *BaseData::shared();
     engine::director().startFrameLoop();
     resourceUtil.rewindMusic();

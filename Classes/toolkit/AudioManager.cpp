@@ -167,7 +167,7 @@ void AudioManager::stepLoop(BgmLoopParams& loop) {
     const bool wrapped = loop.startPassed && now < loop.loopStart - wrapMargin;
     const bool atLoopEnd = duration - end >= shortestTail && now >= end;
     if (wrapped || atLoopEnd) {
-        engine::log("bgm end. current time is %f sec.", now);
+        engine::debugLog("bgm end. current time is %f sec.", now);
         audioEngine().setCurrentTime(bgmId, loop.loopStart);
     }
 }

@@ -43,7 +43,7 @@ bool AudioManager::readAudioListFile(const std::string& path) {
     }
     if (!list.IsObject()) return false;
 
-    engine::log("%s", text.c_str());
+    engine::debugLog("%s", text.c_str());
     bgmList.clear();
     bgmLoopList.clear();
     seList.clear();

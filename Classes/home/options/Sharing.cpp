@@ -47,7 +47,7 @@ void takeResult(const ShareChannel& channel, ShareResult result) {
         case ShareResult::Success: state.*channel.done = true; break;
         // Left pending, it would count as done at the next return to the foreground.
         case ShareResult::Failed: state.*channel.pending = false; break;
-        case ShareResult::Canceled: engine::log("Canceled"); break;
+        case ShareResult::Canceled: engine::debugLog("Canceled"); break;
     }
 }
 

@@ -31,7 +31,7 @@ RewardedVideo::RewardedVideo(MenuScene& scene) : HomePart(scene) {
 
     const bool staminaRunsLow = info.kodoP < 2 * scene.stageDao.findByMaxKodoP(info.stage);
     if (staminaRunsLow) {
-        engine::log("------load");
+        engine::debugLog("------load");
         ADFMovieReward::load(adAppId);
     }
 }
@@ -68,7 +68,7 @@ void RewardedVideo::request() {
     baseData.videoRewarded = false;
     baseData.videoWaiting = !ADFMovieReward::isPrepared(adAppId);
     if (baseData.videoWaiting) {
-        engine::log("-----movie wait");
+        engine::debugLog("-----movie wait");
     } else {
         ADFMovieReward::play(adAppId);
     }
@@ -102,15 +102,15 @@ void RewardedVideo::giveUp() {
 }
 
 void RewardedVideo::prepareSuccess(const std::string&, bool) {
-    engine::log("------Reward 準備完了");
+    engine::debugLog("------Reward 準備完了");
 }
 
 void RewardedVideo::prepareFailure(const std::string&, int) {
-    engine::log("------Reward 準備失敗");
+    engine::debugLog("------Reward 準備失敗");
 }
 
 void RewardedVideo::startPlaying(const std::string&, const std::string& network) {
-    engine::log("------Reward 再生開始(%s)", network.c_str());
+    engine::debugLog("------Reward 再生開始(%s)", network.c_str());
     engine::director().pause();
     engine::director().stopFrameLoop();
     resourceUtil.pauseMusic();
@@ -119,22 +119,22 @@ void RewardedVideo::startPlaying(const std::string&, const std::string& network)
 
 void RewardedVideo::finishedPlaying(const std::string&, const std::string&) {
     resumeEngine();
-    engine::log("------Reward 再生完了");
+    engine::debugLog("------Reward 再生完了");
     if (baseData.videoRequested) baseData.videoRewarded = true;
 }
 
 void RewardedVideo::failedPlaying(const std::string&, const std::string&) {
     resumeEngine();
     resourceUtil.resumeMusic2();
-    engine::log("------Reward 再生失敗");
+    engine::debugLog("------Reward 再生失敗");
     giveUp();
 }
 
 void RewardedVideo::adClose(const std::string&, const std::string&) {
-    engine::log("------Reward 動画を閉じた");
+    engine::debugLog("------Reward 動画を閉じた");
     resumeEngine();
     if (baseData.videoRewarded) {
-        engine::log("-----PLAY!");
+        engine::debugLog("-----PLAY!");
         scene_.stagePage->startBattle();
     }
     if (!baseData.videoRequested) scene_.onClick(HomeTag::BtnClose);

@@ -46,6 +46,18 @@ void MainScene::onTouchEnded(Vec2 location) {
     }
 }
 
+std::optional<Vec2> MainScene::keyPoint(engine::Key key) const {
+    using engine::Key;
+    const auto is = [](const ButtonSprite* wanted) {
+        return [wanted](const ButtonSprite& button) { return &button == wanted; };
+    };
+    if (key == Key::Escape) return pointOn(is(pauseMenu.isOpen() ? btnResume : btnStop));
+    if ((key == Key::Enter || key == Key::Space) && tutorial.awaitsTap()) return pointOffButtons();
+    // The way home from the result is the one button then.
+    if (key == Key::Enter) return pointOn(is(btnKikan));
+    return std::nullopt;
+}
+
 void MainScene::onClick(BattleTag tag) {
     switch (tag) {
         case BattleTag::BtnStop: return showMenu();

@@ -17,6 +17,7 @@
 #include "Classes/rules/Damage.h"
 #include "Classes/rules/Journey.h"
 #include "Classes/toolkit/ButtonRouter.h"
+#include "Classes/toolkit/KeyTaps.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -62,6 +63,8 @@ private:
     // Input.cpp
     void initButton();
     void onTouchEnded(engine::Vec2 location);
+    /// Where a tap does what the key stands for now: see `KeyTaps`.
+    std::optional<engine::Vec2> keyPoint(engine::Key key) const;
     bool takesTap(const ButtonSprite& button) const;
     void onClick(BattleTag tag);
     void playerAttack(battle::WeaponButton& button);
@@ -188,4 +191,5 @@ private:
     bool gameClear = false;
 
     engine::TouchListener touchListener;
+    KeyTaps keyTaps{[this](engine::Key key) { return keyPoint(key); }};
 };

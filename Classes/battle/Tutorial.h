@@ -29,6 +29,8 @@ public:
     /// True from when a lesson comes due, a moment before it shows, until it closes.
     bool kaiwaOpen() const { return !waiting_.empty(); }
     bool isShowing() const { return dialogue_ && dialogue_->isOpen(); }
+    /// Whether a lesson's text has been typed out, and waits for the tap that moves it on.
+    bool awaitsTap() const { return dialogue_ && dialogue_->awaitsTap(); }
     /// Some lessons stop everything in mid-air.
     bool freezesBattle() const { return frozen_; }
 

@@ -12,6 +12,7 @@
 #include "Classes/rules/Stats.h"
 #include "Classes/rules/Unlocks.h"
 #include "Classes/toolkit/ButtonRouter.h"
+#include "Classes/toolkit/KeyTaps.h"
 #include "Classes/toolkit/ResourceUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -149,6 +150,8 @@ private:
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchEnded(const engine::Touch& touch);
     const engine::Node* touchHolder() const;
+    /// Where a tap does what the key stands for now: see `KeyTaps`.
+    std::optional<engine::Vec2> keyPoint(engine::Key key) const;
 
     bool handleDialogClick(HomeTag tag);
     void handlePageClick(ButtonSprite& button);
@@ -170,6 +173,7 @@ private:
 
     ExSprite* backUnder = nullptr;
     engine::TouchListener touchListener;
+    KeyTaps keyTaps{[this](engine::Key key) { return keyPoint(key); }};
     std::optional<HomeTag> touchBeganTag;
     bool creditFaultTold_ = false;
     std::vector<engine::Ref<engine::Node>> touchHolders_;

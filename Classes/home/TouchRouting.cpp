@@ -10,6 +10,17 @@ bool isInside(const engine::Node* node, const engine::Node& ancestor) {
     return node != nullptr;
 }
 
+/// What Escape presses: whatever closes, cancels or leaves what is in front.
+bool closes(const ButtonSprite& button) {
+    switch (tagOf(button)) {
+        case HomeTag::BtnClose:
+        case HomeTag::BtnCancel:
+        case HomeTag::BtnBatsu:
+        case HomeTag::BtnReviewClose: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 void MenuScene::listenForTouches() {
@@ -29,6 +40,19 @@ void MenuScene::onTouchEnded(const engine::Touch& touch) {
     } else if (tagOf(*button) == touchBeganTag) {
         onClick(*button);
     }
+}
+
+std::optional<engine::Vec2> MenuScene::keyPoint(engine::Key key) const {
+    using engine::Key;
+    if (key == Key::Escape) return pointOn(closes);
+    if ((key == Key::Enter || key == Key::Space) && story->awaitsTap()) return pointOffButtons();
+    if (key != Key::Enter || !touchHolder()) return std::nullopt;
+
+    // A box's default is its OK, or else the one button that it has.
+    const std::vector<ButtonSprite*> buttons = touchableButtons();
+    return pointOn([single = buttons.size() == 1](const ButtonSprite& button) {
+        return single || tagOf(button) == HomeTag::BtnOk;
+    });
 }
 
 std::vector<ButtonSprite*> MenuScene::touchableButtons() const {

@@ -6,6 +6,7 @@
 
 #include "Classes/data/Daos.h"
 #include "Classes/toolkit/ButtonRouter.h"
+#include "Classes/toolkit/KeyTaps.h"
 #include "Classes/toolkit/ResourceUtil.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -49,6 +50,11 @@ private:
     static inline InitialScene* shared_ = nullptr;
 
     engine::TouchListener touchListener;
+    /// Escape and Enter close the notice, its one button.
+    KeyTaps keyTaps{[this](engine::Key key) {
+        const bool closes = key == engine::Key::Escape || key == engine::Key::Enter;
+        return closes ? pointOn([](const ButtonSprite&) { return true; }) : std::nullopt;
+    }};
     ResourceUtil resourceUtil;
     InfoDao infoDao;
     std::shared_ptr<Info> info;

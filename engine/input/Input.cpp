@@ -28,6 +28,11 @@ void Input::cancelTouch() {
     tellClaimant(std::exchange(claimant_, 0), &TouchListener::cancelled, touch_.location);
 }
 
+void Input::tap(Vec2 location) {
+    touchDown(location);
+    touchUp(location);
+}
+
 void Input::scroll(Vec2 location, float notches) {
     TouchListener::offer([&](const TouchListener& listener) {
         const auto scrolled = listener.scrolled;

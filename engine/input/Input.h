@@ -31,7 +31,7 @@ struct TouchListener : Listener<TouchListener> {
     std::function<bool(Vec2 location, float notches)> scrolled;
 };
 
-enum class Key { Other, Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Other, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Space };
 
 struct KeyboardListener : Listener<KeyboardListener> {
     KeyboardListener() {}
@@ -51,6 +51,9 @@ public:
     void touchMove(Vec2 location);
     void touchUp(Vec2 location);
     void cancelTouch();
+    /// A finger down and up at one place, in one go: what a key does in place of a mouse. Any touch under way is
+    /// cancelled first, as a new touch cancels it.
+    void tap(Vec2 location);
     void scroll(Vec2 location, float notches);
     void keyDown(Key key);
     void keyUp(Key key);

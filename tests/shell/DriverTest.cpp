@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/toolkit/ButtonRouter.h"
+#include "Classes/toolkit/KeyTaps.h"
 #include "Classes/toolkit/ResourceUtil.h"
 #include "engine/Director.h"
 #include "engine/base/Environment.h"
@@ -58,7 +59,7 @@ TEST_F(Driving, CommandsAreAnsweredInJson) {
                                testing::Not(HasSubstr("out of view"))));
 
     for (const char* line : {"", "dance", "start", "wait", "wait -1", "wait 1e30", "tap 1", "tap 1 2 3", "tap a b",
-                             "type x", "sql", "sql SELECT FROM", "shot /no/such/place.png"}) {
+                             "type x", "key", "key f13", "sql", "sql SELECT FROM", "shot /no/such/place.png"}) {
         EXPECT_THAT(run(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
 }
@@ -79,7 +80,33 @@ TEST_F(Driving, TypingReachesTheFocusedBox) {
     panel->addChild(box);
     run("tap 600 320");
     EXPECT_EQ(run("type Sir Kay"), R"({"ok":true})");
-    EXPECT_TRUE(shows("Sir Kay"));
+    EXPECT_EQ(run("key backspace"), R"({"ok":true})");
+    EXPECT_TRUE(shows("Sir Ka") && !shows("Sir Kay"));
+}
+
+TEST_F(Driving, AKeyTapsItsButtonAndIsStoppedWhereATapWouldBe) {
+    const Panel* panel = showPanel();
+    std::vector<engine::Vec2> taps;
+    engine::TouchListener scene;
+    scene.began = [&taps](const engine::Touch& touch) {
+        taps.push_back(touch.location);
+        return true;
+    };
+    const KeyTaps keys([panel](engine::Key key) {
+        if (key != engine::Key::Escape) return std::optional<engine::Vec2>();
+        return panel->pointOn([](const ButtonSprite& button) { return button.getTag() == 100; });
+    });
+
+    run("key escape");
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(panel->buttonAt(taps[0])->getTag(), 100) << "the part of it that the other button leaves";
+    run("key enter");
+    EXPECT_EQ(taps.size(), 1u);
+
+    engine::TouchListener cover(engine::overlayTouchPriority);
+    cover.began = [](const engine::Touch&) { return true; };
+    run("key escape");
+    EXPECT_EQ(taps.size(), 1u);
 }
 
 TEST_F(Driving, EachGameStartsAfreshWithItsOwnClockAndChance) {

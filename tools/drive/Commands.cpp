@@ -125,6 +125,17 @@ void drag(Call& call) {
     call.driver.drag({fromX, fromY}, {toX, toY});
 }
 
+void press(Call& call) {
+    static const std::map<std::string, engine::Key> keys{
+        {"escape", engine::Key::Escape},       {"enter", engine::Key::Enter},   {"space", engine::Key::Space},
+        {"backspace", engine::Key::Backspace}, {"delete", engine::Key::Delete}, {"left", engine::Key::Left},
+        {"right", engine::Key::Right},         {"home", engine::Key::Home},     {"end", engine::Key::End},
+    };
+    const auto key = keys.find(call.text());
+    if (key == keys.end()) throw std::runtime_error("unknown key: " + call.argument);
+    call.driver.press(key->second);
+}
+
 void carryOut(Call& call, const std::string& line) {
     static const std::map<std::string, void (*)(Call&)> commands{
         {"sql", [](Call& c) { c.rows = c.driver.sql(c.text()); }},
@@ -133,6 +144,7 @@ void carryOut(Call& call, const std::string& line) {
         {"tap", tap},
         {"drag", drag},
         {"type", [](Call& c) { c.driver.type(c.text()); }},
+        {"key", press},
         {"background", [](Call& c) { c.driver.background(); }},
         {"foreground", [](Call& c) { c.driver.foreground(); }},
         {"shot", [](Call& c) { c.driver.shot(c.text()); }},

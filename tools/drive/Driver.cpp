@@ -104,6 +104,15 @@ void Driver::type(const std::string& text) {
     step();
 }
 
+void Driver::press(engine::Key key) {
+    if (!game().inBackground()) {
+        engine::Input& input = game().input();
+        input.keyDown(key);
+        input.keyUp(key);
+    }
+    step();
+}
+
 void Driver::background() {
     game().enterBackground();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/data/Database.h"
+#include "engine/input/Input.h"
 #include "engine/sdl/Desktop.h"
 #include "platform/SaveDirectory.h"
 #include "tools/drive/Look.h"
@@ -50,6 +51,8 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to);
     /// Types into the text box that has the focus.
     void type(const std::string& text);
+    /// Presses and releases a key.
+    void press(engine::Key key);
 
     void background();
     void foreground();

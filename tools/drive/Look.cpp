@@ -55,14 +55,9 @@ std::optional<Look::Sprite> Look::sprite(std::string_view frame) const {
 std::optional<engine::Vec2> Look::pointOn(int tag, std::optional<int> tag2) const {
     const std::optional<Button> wanted = button(tag, tag2);
     if (!wanted) return std::nullopt;
-    const engine::Rect& rect = wanted->rect;
-    for (const float across : {0.5f, 0.1f, 0.9f}) {
-        for (const float up : {0.5f, 0.1f, 0.9f}) {
-            const engine::Vec2 point{rect.x + rect.width * across, rect.y + rect.height * up};
-            if (firstOf(buttons, [&](const Button& each) { return each.rect.contains(point); }) == wanted) return point;
-        }
-    }
-    return std::nullopt;
+    return pointReaching(wanted->rect, [&](engine::Vec2 point) {
+        return firstOf(buttons, [&](const Button& each) { return each.rect.contains(point); }) == wanted;
+    });
 }
 
 std::vector<Look::Button> lookAtButtons(engine::Director& director) {

@@ -152,7 +152,7 @@ private:
     }
 
     void pressKey() {
-        const auto key = static_cast<engine::Key>(chance_.between(0, toInt(engine::Key::End)));
+        const auto key = static_cast<engine::Key>(chance_.between(0, toInt(engine::Key::Space)));
         input().keyDown(key);
         input().keyUp(key);
     }

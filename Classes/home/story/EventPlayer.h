@@ -14,6 +14,7 @@ public:
     void start();
     /// Moves on, if the line or the notice on screen is ready for it.
     void onTap();
+    bool awaitsTap() const { return dialogue.noticeAwaitsTap() || dialogue.lineAwaitsTap(); }
 
     // What the choreography works with.
 

@@ -15,6 +15,7 @@ public:
     void showOpening();
     /// Cuts the hold short, once the slide has had a moment.
     void onTap();
+    bool isRunning() const { return openingRunning; }
 
 private:
     static constexpr int openingHold = 15;

@@ -47,6 +47,10 @@ EventId Story::takeFollowUp() {
     return event;
 }
 
+bool Story::awaitsTap() const {
+    return opening.isRunning() || scene_.help->awaitsTap() || events.awaitsTap();
+}
+
 void Story::onSceneTouchEvent(engine::Vec2 location) {
     opening.onTap();
     if (scene_.help->awaitsAnswer()) return;

@@ -21,6 +21,8 @@ public:
 
     /// A tap that no button took.
     void onSceneTouchEvent(engine::Vec2 location);
+    /// Whether text is on screen that a tap moves on.
+    bool awaitsTap() const;
 
     EventPlayer events{scene_};
     OpeningSlides opening{scene_};

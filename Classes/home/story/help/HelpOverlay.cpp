@@ -196,7 +196,11 @@ void HelpOverlay::showPage() {
 }
 
 void HelpOverlay::onTap() {
-    if (balloon && balloon->awaitsTap() && !awaitsAnswer()) turnPage();
+    if (awaitsTap()) turnPage();
+}
+
+bool HelpOverlay::awaitsTap() const {
+    return balloon && balloon->awaitsTap() && !awaitsAnswer();
 }
 
 void HelpOverlay::turnPage() {

@@ -17,6 +17,8 @@ public:
     bool interceptClick(HomeTag tag);
     /// Turns the page, if it has been typed out. Past the last, the overlay closes.
     void onTap();
+    /// Whether a page is typed out and waits for the tap that turns it.
+    bool awaitsTap() const;
 
     /// Whether the review request has had its say, and can only be left by its buttons.
     bool awaitsAnswer() const;

@@ -12,6 +12,7 @@
 #include "engine/files/Files.h"
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/DeviceAudio.h"
+#include "engine/sdl/WindowPlace.h"
 #include "platform/SaveDirectory.h"
 
 namespace {
@@ -45,10 +46,14 @@ void play(const fs::path& saveDirectory) {
     const platform::SaveDirectory claim(saveDirectory);
     engine::setAudioBackend(engine::openDeviceAudio());
 
+    // Beside the settings, but no part of the save.
+    engine::rememberWindowIn(saveDirectory / "window.txt", "icon.png");
+
     GameApp application;
     engine::Director director([](const engine::View& view) { return engine::makeWindowRenderer(view, title); });
     if (!director.launch(application)) throw std::runtime_error("the game could not start");
     engine::runFrameLoop(director);
+    engine::writeDownWindowPlace();
 }
 
 }  // namespace

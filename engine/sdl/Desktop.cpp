@@ -8,6 +8,7 @@
 
 #include "engine/Director.h"
 #include "engine/sdl/Letterbox.h"
+#include "engine/sdl/WindowPlace.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ Key keyOf(SDL_Keycode code) {
         case SDLK_RIGHT: return Key::Right;
         case SDLK_HOME: return Key::Home;
         case SDLK_END: return Key::End;
+        case SDLK_SPACE: return Key::Space;
         default: return Key::Other;
     }
 }
@@ -42,9 +44,25 @@ void handleWindowEvent(Director& director, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: return director.enterForeground();
-        case SDL_WINDOWEVENT_FOCUS_LOST: return director.input().cancelTouch();
+        // A game behind another window is as good as in the background: it waits there, and a battle pauses.
+        case SDL_WINDOWEVENT_FOCUS_LOST: return director.enterBackground();
+        case SDL_WINDOWEVENT_FOCUS_GAINED: return director.enterForeground();
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return noteWindowPlace(SDL_GetWindowFromID(event.windowID));
+        // The frame loop draws nothing in the background, but a window that is uncovered must be drawn again.
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (director.inBackground()) {
+                director.draw();
+                director.renderer().present();
+            }
+            return;
         default: return;
     }
+}
+
+/// Held down, the keys that stand for a button would press it again and again; only those that edit text repeat.
+bool repeats(Key key) {
+    return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right;
 }
 
 /// F11 and Alt+Enter, as on other desktop programs. The picture keeps its shape, with bars at the sides.
@@ -88,6 +106,7 @@ void handleEvent(Director& director, const SDL_Event& event) {
         case SDL_MOUSEWHEEL: return input.scroll(pointer, event.wheel.preciseY);
         case SDL_KEYDOWN:
             if (isFullScreenToggle(event.key)) return toggleFullScreen(event.key);
+            if (event.key.repeat && !repeats(keyOf(event.key.keysym.sym))) return;
             return input.keyDown(keyOf(event.key.keysym.sym));
         case SDL_KEYUP:
             if (isFullScreenToggle(event.key)) return;

@@ -6,6 +6,7 @@
 
 #include "engine/sdl/Desktop.h"
 #include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/WindowPlace.h"
 
 namespace engine {
 namespace {
@@ -73,7 +74,10 @@ void showErrorBox(const std::string& title, const std::string& text) {
 
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {
     connectToDisplay(title);
-    return openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, vsync);
+    auto renderer =
+        openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN, vsync);
+    showNewWindow(SDL_GL_GetCurrentWindow(), view.designSize);
+    return renderer;
 }
 
 std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view) {

@@ -72,15 +72,16 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 sleep 2
-becomes "$window" 1136x640
+# The largest of the game's shape that fits the screen with a margin.
+becomes "$window" 1200x676
 # press KEYS SIZE: the window must take that size after the keys.
 press() {
     xdotool key --window "$window" "$1"
     becomes "$window" "$2"
 }
 press F11 1280x1024
-press alt+Return 1136x640
+press alt+Return 1200x676
 press alt+Return 1280x1024
-press F11 1136x640
+press F11 1200x676
 kill -TERM $game_pid
 wait $game_pid || fail "the game did not exit cleanly"

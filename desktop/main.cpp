@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -23,21 +25,50 @@ constexpr char title[] = "Vandrel 2";
 constexpr char usage[] = "usage: vandrel [--save DIR]";
 constexpr int exitBadUsage = 2;
 
-/// A few files that the title cannot do without. Any of them gone means that the assets were never built, or were
-/// lost, and the game had better say so than show a blank window.
-constexpr const char* neededAssets[] = {"fonts/Roboto-Medium.ttf", "sheets/top.plist", "sheets/top.pvr.ccz"};
+/// The build lists there every file that it puts among the assets. A file of them gone means that the assets were
+/// never built or were lost, in part or in whole, and the game had better say so than show a blank window.
+constexpr char assetList[] = "contents.txt";
+/// How many of the missing files the refusal names.
+constexpr std::size_t namedMissing = 3;
+constexpr char rebuild[] = "run scripts/play to build them, or cmake --install again";
+
+bool present(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) > 0;
+}
+
+/// Where the assets are: beside the program as the build leaves it, or where an install puts them.
+fs::path assetDirectory() {
+    const fs::path beside = engine::files::bundledAssets();
+    const fs::path installed = beside.parent_path().parent_path() / "share/vandrel2/assets";
+    return !present(beside / assetList) && present(installed / assetList) ? installed : beside;
+}
+
+std::vector<std::string> missingAssets(const fs::path& assets) {
+    const std::optional<std::string> list = engine::files::read((assets / assetList).string());
+    if (!list) return {assetList};
+    std::vector<std::string> missing;
+    std::istringstream names(*list);
+    for (std::string name; std::getline(names, name);) {
+        if (!name.empty() && !present(assets / name)) missing.push_back(name);
+    }
+    return missing;
+}
 
 fs::path findAssets() {
-    fs::path assets = engine::files::bundledAssets();
-    const auto present = [&assets](const char* file) {
-        std::error_code error;
-        return fs::is_regular_file(assets / file, error) && fs::file_size(assets / file, error) > 0;
-    };
-    if (!std::ranges::all_of(neededAssets, present)) {
-        throw std::runtime_error("the game's assets are not in " + assets.string() +
-                                 ": run scripts/play to build them");
+    fs::path assets = assetDirectory();
+    const std::vector<std::string> missing = missingAssets(assets);
+    if (missing.empty()) return assets;
+    if (missing.front() == assetList) {
+        throw std::runtime_error("the game's assets are not in " + assets.string() + ": " + rebuild);
     }
-    return assets;
+    std::string named;
+    for (std::size_t index = 0; index < std::min(missing.size(), namedMissing); ++index) {
+        named += (index == 0 ? "" : ", ") + missing[index];
+    }
+    if (missing.size() > namedMissing) named += " and " + std::to_string(missing.size() - namedMissing) + " more";
+    throw std::runtime_error("some of the game's assets are not in " + assets.string() + " (" + named +
+                             "): " + rebuild);
 }
 
 void play(const fs::path& saveDirectory) {

@@ -27,6 +27,12 @@ cp "$game" "$work/moved"
 refuses "scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" "$work/moved"
 mkdir -p "$work/assets/fonts" "$work/assets/sheets"
 refuses "scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" "$work/moved"
+# A partial install is refused in the same way, with the first few of what it lacks.
+rm -r "$work/assets"
+cp -rs "$(realpath "$(dirname "$game")/assets")" "$work/assets"
+rm "$work/assets/sheets/menu.plist" "$work/assets/sheets/menu2.pvr.ccz"
+refuses "(sheets/menu.plist, sheets/menu2.pvr.ccz): run scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" \
+    "$work/moved"
 
 mkdir "$work/damaged"
 echo '{"UUID": "cut' >"$work/damaged/settings.json"

@@ -26,6 +26,10 @@ AudioSystem& audioSystem() {
 
 }  // namespace
 
+bool audioIsSilent() {
+    return dynamic_cast<const SilentAudio*>(audioSystem().backend.get()) != nullptr;
+}
+
 SoundPlayer& soundPlayer() {
     return audioSystem().player;
 }

@@ -18,6 +18,9 @@ void setAudioBackend(std::unique_ptr<AudioBackend> backend);
 /// Starts afresh on a silent backend, which lives until the backend is next replaced.
 SilentAudio& useSilentAudio();
 
+/// Whether nothing that is played is heard: there is no sound device, or audio was made silent on purpose.
+bool audioIsSilent();
+
 /// The audio's share of a frame. Finish callbacks are made from here.
 void updateAudio(float dt);
 

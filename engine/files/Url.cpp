@@ -51,6 +51,8 @@ std::optional<pid_t> spawn(std::string program, std::string argument) {
     posix_spawn_file_actions_init(&streams);
     posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    // What an opener that finds no browser says is not the player's to read: the game says it in its own words.
+    posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
     const std::array<char*, 3> arguments{program.data(), argument.data(), nullptr};
     pid_t child = 0;

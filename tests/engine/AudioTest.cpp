@@ -147,6 +147,7 @@ TEST_F(Audio, ADevicePlaysFilesToTheirEndAndNamesTheOnesItCannot) {
     const ScopedVariable driver("SDL_AUDIODRIVER", "dummy");
     assets.write("noise", "not a sound");
     setAudioBackend(openDeviceAudio());
+    EXPECT_FALSE(audioIsSilent());
     soundPlayer().playMusic("noise");
     EXPECT_FALSE(soundPlayer().isMusicPlaying());
     EXPECT_TRUE(log.contains("cannot play noise"));
@@ -179,6 +180,7 @@ TEST_F(Audio, WithoutADeviceItSaysSoAndCarriesOn) {
     const ScopedVariable driver("SDL_AUDIODRIVER", "none");
     setAudioBackend(openDeviceAudio());
     EXPECT_TRUE(log.contains("no sound device"));
+    EXPECT_TRUE(audioIsSilent());
     soundPlayer().playMusic("theme");
     EXPECT_TRUE(soundPlayer().isMusicPlaying());
 }

@@ -1,7 +1,9 @@
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/files/Files.h"
 #include "engine/files/Url.h"
@@ -47,8 +49,18 @@ TEST_F(OpenUrl, OwnsUpToFailureWithoutLoggingTheLink) {
     EXPECT_FALSE(engine::canOpenUrls());
     EXPECT_FALSE(engine::openUrl("https://host.example"));
 
-    installOpener("exit 3");
+    // An opener that finds no browser says so at length, but not on the game's standard error.
+    installOpener("echo 'no browser' >&2; exit 3");
+    const std::filesystem::path errors = programs.path() / "errors";
+    std::fflush(stderr);
+    const int standardError = dup(STDERR_FILENO);
+    const int file = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
     EXPECT_FALSE(engine::openUrl("https://host.example"));
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    close(file);
+    EXPECT_EQ(engine::files::read(errors), "");
     EXPECT_TRUE(log.contains("cannot open"));
     EXPECT_FALSE(log.contains("host.example"));
 

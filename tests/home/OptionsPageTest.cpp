@@ -86,6 +86,8 @@ TEST_F(OptionsPageTest, EachServiceRewardsOneShare) {
     EXPECT_TRUE(poster.posts[0].message.starts_with("Vandrel 2  Lv37 \nAndroid "));
     EXPECT_TRUE(std::filesystem::exists(poster.posts[0].imagePath));
     poster.posts[0].onResult(platform::ShareResult::Failed);
+    EXPECT_TRUE(shows("No browser could be opened."));
+    tapButton(BtnClose);
     game().background();
     game().foreground();
     wait(2);
@@ -109,8 +111,11 @@ TEST_F(OptionsPageTest, EachServiceRewardsOneShare) {
     EXPECT_FALSE(shows("× 10"));
 }
 
-TEST_F(OptionsPageTest, SaysWhenAServiceCannotBeReached) {
+TEST_F(OptionsPageTest, SaysWhenAServiceCannotBeReachedAndWhenNothingIsHeard) {
     openOptions();
+    // The driver has no sound device.
+    EXPECT_TRUE(shows("No sound device was found, so the game is silent."));
+
     host.twitterAnswer = "no";
     share(BtnTweet);
     EXPECT_TRUE(shows("Unable to connect to Twitter."));

@@ -1,6 +1,7 @@
 #include "Classes/home/options/Settings.h"
 
 #include "Classes/home/MenuScene.h"
+#include "engine/audio/Audio.h"
 
 using engine::Node;
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int maxVolume = 10;
 constexpr float stepButtonScale = 0.9f;
+constexpr char silentNotice[] = "No sound device was found, so the game is silent.";
 
 }  // namespace
 
@@ -29,6 +31,8 @@ Settings::Settings(MenuScene& scene, Node& parent)
       low_(addSwitch(parent, "btnLow", HomeTag::BtnLow, {635, 284})) {
     addText(parent, {704, 312}, captionStyle(28), "Skip some scenes");
     addText(parent, {704, 287}, captionStyle(23), "Check here if battle gets too intense.");
+    // Else the switches would say On, and nothing would be heard.
+    if (engine::audioIsSilent()) addText(parent, {47, 345}, captionStyle(26), silentNotice);
     show();
 }
 

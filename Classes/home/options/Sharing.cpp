@@ -26,6 +26,9 @@ struct ShareChannel {
 
 namespace {
 
+/// The page is shared by opening it in a browser.
+constexpr char noBrowser[] = "No browser could be opened.";
+
 constexpr std::array<ShareChannel, 2> channels{{
     {HomeTag::BtnTweet, "btnTweet", 501, &platform::Host::checkTwitter, ShareService::Twitter,
      "Unable to connect to Twitter.", &BaseData::twitterSharePending, &BaseData::twitterShareDone, &Info::twitterFlg},
@@ -40,13 +43,16 @@ std::string shareText(const ShareChannel& channel, int level) {
     return boast + "Android " + link;
 }
 
-/// Touches nothing of the scene's, since the answer may come after the scene has gone.
+/// Reaches the scene only through `sharedScene`, since the answer may come after the scene has gone.
 void takeResult(const ShareChannel& channel, ShareResult result) {
     BaseData& state = *BaseData::shared();
     switch (result) {
         case ShareResult::Success: state.*channel.done = true; break;
-        // Left pending, it would count as done at the next return to the foreground.
-        case ShareResult::Failed: state.*channel.pending = false; break;
+        case ShareResult::Failed:
+            // Left pending, it would count as done at the next return to the foreground.
+            state.*channel.pending = false;
+            if (MenuScene* scene = MenuScene::sharedScene()) scene->boxes->showMessage(noBrowser);
+            break;
         case ShareResult::Canceled: engine::debugLog("Canceled"); break;
     }
 }

@@ -100,7 +100,7 @@ TEST_F(KeysTest, SpaceAndEnterMoveTheHelpPagesOnAsATapDoes) {
     for (Key key = Key::Space; home().sceneTouchOnly && pages.size() < 10;
          key = key == Key::Space ? Key::Enter : Key::Space) {
         ASSERT_TRUE(waitUntil([this] { return awaitsTap(); }));
-        pages.push_back(readBalloon("hukidashiDai2.png", 26));
+        pages.push_back(readBalloon(helpBalloon(look()).value_or(Look::Sprite{}).frame, 26));
         // Escape stands for no button here: the page stays.
         press(Key::Escape);
         EXPECT_TRUE(awaitsTap());

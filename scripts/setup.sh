@@ -24,12 +24,42 @@ quietly() {
     fi
 }
 
-# apt_install [sudo] PACKAGE...
-apt_install() {
+# apt_get [sudo] ARGUMENT...: apt-get, as root, never asking anything.
+apt_get() {
     local as_root=()
     [[ $1 == sudo ]] && as_root=(sudo) && shift
-    "${as_root[@]}" apt-get update
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y --no-install-recommends "$@"
+}
+
+# tell_what_is_coming [sudo] PACKAGE...: how many packages installing them brings, with what they need, and how much
+# is to be downloaded.
+tell_what_is_coming() {
+    local as_root=()
+    [[ $1 == sudo ]] && as_root=(sudo) && shift
+    apt_get "${as_root[@]}" install --print-uris "$@" 2>/dev/null | awk '
+        / newly installed/ { for (i = 1; i < NF; i++) if ($(i + 1) == "newly") count = $i }
+        /^Need to get / { size = $4 " " $5 }
+        /^After this operation, / { disk = $4 " " $5 }
+        END { if (count) printf "With what they need, that is %s packages: %s to download, %s on disk.\n", count, size, disk }'
+}
+
+# install_with_progress LOG [sudo] PACKAGE...: installs them with the full output in LOG, and shows how far it has
+# come.
+install_with_progress() {
+    local log=$1 as_root=()
+    shift
+    [[ $1 == sudo ]] && as_root=(sudo) && shift
+    echo "Installing them (the full output is in $log)"
+    # apt-get tells its progress on the status descriptor, in lines such as "dlstatus:3:42.5:Retrieving file 3 of 9".
+    if ! { apt_get "${as_root[@]}" install -o APT::Status-Fd=3 "$@" 3>&1 >>"$log" 2>&1; } | awk -F: '
+        $1 == "dlstatus" || $1 == "pmstatus" {
+            phase = $1 == "dlstatus" ? "Downloading" : "Unpacking and setting up"
+            step = int($3 / 10) * 10
+            if (phase != shown || step > at) { printf "  %s: %d%%\n", phase, step; fflush(); shown = phase; at = step }
+        }'; then
+        tail -n 20 "$log" >&2
+        fail "That failed: the full output is in $log"
+    fi
 }
 
 # Installs those of the given packages that are missing.
@@ -47,10 +77,14 @@ install_packages() {
     if ((EUID != 0)); then
         command -v sudo >/dev/null || fail "Run this as root, then try again: apt-get install ${missing[*]}"
         as_root=(sudo)
+        # sudo asks for a password, where it needs one, before the output goes to the log.
+        sudo -n true 2>/dev/null || sudo -v ||
+            fail "sudo would not run apt-get: run this as root, then try again: apt-get install ${missing[*]}"
     fi
-    # sudo asks for its password before the output goes to the log.
-    ((${#as_root[@]} == 0)) || sudo -v
-    quietly "Installing ${#missing[@]} packages: ${missing[*]}" build/install.log apt_install "${as_root[@]}" "${missing[@]}"
+    echo "Missing ${#missing[@]} packages: ${missing[*]}"
+    quietly "Updating the package lists" build/install.log apt_get "${as_root[@]}" update
+    tell_what_is_coming "${as_root[@]}" "${missing[@]}"
+    install_with_progress build/install.log "${as_root[@]}" "${missing[@]}"
 }
 
 install_dependencies() {

@@ -36,13 +36,19 @@ place() {
         /Width:/ { w = $NF } /Height:/ { h = $NF } END { print w "x" h "+" x "+" y }'
 }
 
-# settles TEST: waits until the test passes.
+# settles COMMAND...: waits until the command succeeds.
 settles() {
     for _ in $(seq 100); do
-        eval "$1" && return
+        "$@" && return
         sleep 0.1
     done
-    fail "never came true: $1; the window is $(place)"
+    fail "never came true: $*; the window is $(place)"
+}
+
+# placed PATTERN: whether the window's place matches the pattern.
+placed() {
+    # shellcheck disable=SC2053 # the pattern is meant to match as one
+    [[ $(place) == $1 ]]
 }
 
 # start: starts the game and waits for its window.
@@ -64,6 +70,11 @@ said() {
     grep -c -- "$1" "$work/log" || true
 }
 
+# said_times WORDS COUNT: whether the game has logged WORDS that many times.
+said_times() {
+    (($(said "$1") == $2))
+}
+
 # A save that cannot be read gives a notice with a Close button on the title.
 mkdir -p "$save"
 head -c 4096 /dev/urandom >"$save/vandrel2.db"
@@ -77,7 +88,7 @@ IFS=x+ read -r width height x y <<<"$size"
 
 # Escape closes the notice through its Close button, and then stands for nothing.
 xdotool key --window "$window" Escape
-settles '(($(said "a key taps") == 1))'
+settles said_times "a key taps" 1
 xdotool key --window "$window" Escape Return space
 sleep 1
 (($(said "a key taps") == 1)) || fail "a key did something with no button to stand for: $(cat "$work/log")"
@@ -86,26 +97,26 @@ sleep 1
 xdotool windowactivate --sync "$window"
 xmessage -name other "another program" 2>/dev/null &
 other=$!
-settles '(($(said "in the background") == 1))'
+settles said_times "in the background" 1
 xdotool windowactivate "$window"
-settles '(($(said "back in the foreground") == 1))'
+settles said_times "back in the foreground" 1
 kill $other
 
 # It can be shrunk only as far as it stays readable.
 xdotool windowsize "$window" 100 50
-settles '[[ $(place) == 710x400+* ]]'
+settles placed "710x400+*"
 
 # Its size, place and full screen come back at the next start.
 xdotool windowsize "$window" 800 450 windowmove "$window" 40 60
-settles '[[ $(place) == 800x450+* ]]'
+settles placed "800x450+*"
 before=$(place)
 xdotool key --window "$window" F11
-settles '[[ $(place) == 1024x768+0+0 ]]'
+settles placed "1024x768+0+0"
 stop
 start
-settles '[[ $(place) == 1024x768+0+0 ]]'
+settles placed "1024x768+0+0"
 xdotool key --window "$window" F11
-settles '[[ $(place) == "$before" ]]'
+settles placed "$before"
 stop
 
 # A place that is on no screen now is dropped, and the window is centred again.

@@ -111,4 +111,17 @@ TEST_F(KeysTest, SpaceAndEnterMoveTheHelpPagesOnAsATapDoes) {
     EXPECT_TRUE(hasButton(BtnName));
 }
 
+TEST_F(KeysTest, SpaceReadsAStoryEventToItsEnd) {
+    reachStage(57);
+    setInfo("STAGE = 61, EVENT4_FLG = 1, EVENT6_FLG = 1");
+    startHome();
+    ASSERT_EQ(home().pendingEventId, EventId::Event4);
+    for (int press = 0; home().inputBusy && press < 600; ++press) {
+        wait(0.1);
+        game().press(Key::Space);
+    }
+    EXPECT_FALSE(home().inputBusy);
+    EXPECT_EQ(home().pendingEventId, EventId::None);
+}
+
 }  // namespace

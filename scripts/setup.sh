@@ -38,7 +38,7 @@ tell_what_is_coming() {
     [[ $1 == sudo ]] && as_root=(sudo) && shift
     apt_get "${as_root[@]}" install --print-uris "$@" 2>/dev/null | awk '
         / newly installed/ { for (i = 1; i < NF; i++) if ($(i + 1) == "newly") count = $i }
-        /^Need to get / { size = $4 " " $5 }
+        /^Need to get / { size = $0; sub(/^Need to get /, "", size); sub(/ of archives\.$/, "", size) }
         /^After this operation, / { disk = $4 " " $5 }
         END { if (count) printf "With what they need, that is %s packages: %s to download, %s on disk.\n", count, size, disk }'
 }

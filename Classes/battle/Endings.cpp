@@ -5,6 +5,7 @@
 #include "Classes/common/Animations.h"
 #include "Classes/common/Random.h"
 #include "Classes/data/BaseData.h"
+#include "Classes/data/Transaction.h"
 #include "Classes/rules/Arithmetic.h"
 #include "Classes/toolkit/Celebration.h"
 #include "Classes/toolkit/Transitions.h"
@@ -107,10 +108,19 @@ void MainScene::gameClearResult() {
         showWipe(util, *this, 0.018f);
         return after(wipeSeconds, [this] { leaveArena(); });
     }
+    // The result is stored before it is shown, so that the panel shows nothing as won that was not.
+    takings.gold = topBar->gold.total();
+    takings.juel = topBar->juel.total();
+    settleSpoils(takings, venue);
+    resultStored = true;
     const ResultPanel panel(canvas, audio, effects, topBar->juel);
-    const float seconds = panel.showSpoils(takings, venue);
-    panel.masteryResult(party, venue.stage, takings.winCount, *hero.sprite());
-    if (otomo) after(0.21f, [this, panel] { panel.affectionResult(party, takings.winCount, *otomo->sprite()); });
+    const bool saved = saveResult(party, venue, takings, true);
+    if (!saved) BaseData::shared()->untoldSaveFault = lastSaveFault();
+    const float seconds = saved ? panel.showSpoils(takings, venue) : panel.showUnsaved();
+    if (saved) {
+        panel.masteryResult(party, venue.stage, takings.winCount, *hero.sprite());
+        if (otomo) after(0.21f, [this, panel] { panel.affectionResult(party, takings.winCount, *otomo->sprite()); });
+    }
     after(seconds + 0.5f, [this] { offer(canvas, btnKikan, 13); });
 }
 
@@ -132,7 +142,8 @@ void MainScene::leaveBattle() {
         takings.gold = topBar->gold.total();
         takings.juel = topBar->juel.total();
     }
-    saveResult(party, venue, takings, gameClear);
+    if (!resultStored && !saveResult(party, venue, takings, gameClear))
+        BaseData::shared()->untoldSaveFault = lastSaveFault();
     switchScene();
 }
 

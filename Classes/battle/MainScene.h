@@ -189,6 +189,8 @@ private:
     bool walkFlg = true;
     bool gameOver = false;
     bool gameClear = false;
+    /// A cleared stage is stored before its result is shown, and not again when it is left.
+    bool resultStored = false;
 
     engine::TouchListener touchListener;
     KeyTaps keyTaps{[this](engine::Key key) { return keyPoint(key); }};

@@ -1,6 +1,7 @@
 #include "Classes/battle/ResultPanel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "Classes/common/Constants.h"
 #include "Classes/common/Random.h"
@@ -60,26 +61,41 @@ std::string masteryCaption(rules::Standing mastery) {
 
 }  // namespace
 
-float ResultPanel::showSpoils(Takings& takings, const rules::Venue& venue) const {
-    const Canvas panel = canvas_.inside(unfoldPanel("clearItem", 427, 0.5f));
-    std::shared_ptr<Item> newBuddy;
+void settleSpoils(Takings& takings, const rules::Venue& venue) {
+    std::optional<int> newBuddy;
     for (const int id : takings.wonItemIds) {
         const auto item = ItemDao().findById(id);
         if (item->kind == ItemKind::Otomo) {
-            newBuddy = item;
+            newBuddy = id;
             continue;
         }
         const int level = rules::rollWonLevel(venue.stage.rank, randomHundredths);
         takings.wonMotimonos.push_back({.itemId = id, .level = level, .item = item});
     }
-    const int lines = std::min(static_cast<int>(takings.wonMotimonos.size()), maxLines);
-    for (int line = 0; line < lines; ++line) addItemLine(panel, line, lines, takings.wonMotimonos[line]);
+    // The buddy comes last, on a panel of its own.
+    if (newBuddy)
+        takings.wonMotimonos.push_back({.itemId = *newBuddy, .level = 1, .item = ItemDao().findById(*newBuddy)});
+    if (!venue.isCleared()) takings.juel = rules::saturatingAdd(takings.juel, rules::firstClearGems);
+}
+
+float ResultPanel::showSpoils(const Takings& takings, const rules::Venue& venue) const {
+    const Canvas panel = canvas_.inside(unfoldPanel("clearItem", 427, 0.5f));
+    std::vector<const Motimono*> items;
+    const Item* newBuddy = nullptr;
+    for (const Motimono& won : takings.wonMotimonos) {
+        if (won.item->kind == ItemKind::Otomo) {
+            newBuddy = won.item.get();
+        } else {
+            items.push_back(&won);
+        }
+    }
+    const int lines = std::min(static_cast<int>(items.size()), maxLines);
+    for (int line = 0; line < lines; ++line) addItemLine(panel, line, lines, *items[line]);
     if (lines == 0) unfold(write(panel, "No items acquired.", {67, 169}), lineInterval, 0.2f);
 
     float seconds = lineInterval * rules::real(lines + 1);
     if (newBuddy) {
-        takings.wonMotimonos.push_back({.itemId = newBuddy->id, .level = 1});
-        canvas_.after(seconds + 0.5f, [self = *this, newBuddy] { self.newBuddyPanel(*newBuddy); });
+        canvas_.after(seconds + 0.5f, [self = *this, buddy = *newBuddy] { self.newBuddyPanel(buddy); });
         seconds += 1.3f;
     }
     if (!venue.isCleared()) {
@@ -87,6 +103,14 @@ float ResultPanel::showSpoils(Takings& takings, const rules::Venue& venue) const
         seconds += 1.6f;
     }
     return seconds;
+}
+
+float ResultPanel::showUnsaved() const {
+    ExSprite* frame = unfoldPanel("clearUnsaved", 427, 0.5f);
+    Text* text = write(canvas_.inside(frame), "Nothing won here could be stored.", {frame->getWidth() / 2, 60});
+    text->setAnchorPoint(anchorCentre);
+    unfold(text, lineInterval, 0.2f);
+    return lineInterval * 2;
 }
 
 ExSprite* ResultPanel::unfoldPanel(const char* frame, float y, float seconds) const {
@@ -112,10 +136,15 @@ void ResultPanel::firstClearGems(float y) const {
     const Vec2 counter{gems_.iconPosition().x - frame->getX() - 4, screenHeight - y - 20};
     std::vector<ExSprite*> gems;
     for (int i = 0; i < rules::firstClearGems; ++i) {
-        ExSprite* gem =
-            gems.emplace_back(canvas_.inside(frame).sprite("juel", {320 + 42 * rules::real(i), 7}, 0, 1.9f));
+        const Vec2 place{320 + 42 * rules::real(i), 7};
+        const float shown = 0.6f + 0.2f * rules::real(i);
+        // Each leaves its twin in the field, so that the bonus can still be read once the gem is in the counter.
+        ExSprite* twin = canvas_.inside(frame).sprite("juel", place, 0, 1.9f);
+        twin->setOpacity(0);
+        twin->runAction(sequence(wait(shown), fadeIn(0.1f)));
+        ExSprite* gem = gems.emplace_back(canvas_.inside(frame).sprite("juel", place, 0, 1.9f));
         gem->setOpacity(0);
-        gem->runAction(sequence(wait(0.6f + 0.2f * rules::real(i)), fadeIn(0.1f), wait(1),
+        gem->runAction(sequence(wait(shown), fadeIn(0.1f), wait(1),
                                 spawn(eased(ease::in(2), moveTo(0.5f, counter)), fadeTo(0.4f, 102)), fadeOut(0.1f)));
     }
     gems_.add(rules::firstClearGems, 2);

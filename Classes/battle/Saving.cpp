@@ -73,7 +73,7 @@ void storeCarriedItems(Party& party) {
 
 }  // namespace
 
-void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared) {
+bool saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared) {
     const bool saved = saveWhole([&] {
         if (venue.isOrdinary()) {
             party.info->gold += takings.gold;
@@ -84,10 +84,8 @@ void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool c
         storeCarriedItems(party);
         checkFinalArea(*party.info);
     });
-    if (!saved) {
-        party.forfeitExp();
-        BaseData::shared()->untoldSaveFault = lastSaveFault();
-    }
+    if (!saved) party.forfeitExp();
+    return saved;
 }
 
 void saveCarriedItems(Party& party) {

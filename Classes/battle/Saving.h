@@ -20,8 +20,9 @@ struct Takings {
 
 // Each of these is saved whole, or else leaves no trace in the shared records.
 
-/// Stores what a retreat or a cleared stage leaves the player with.
-void saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared);
+/// Stores what a retreat or a cleared stage leaves the player with. If that fails, the experience gained is lost too,
+/// and false is returned.
+[[nodiscard]] bool saveResult(Party& party, rules::Venue venue, const Takings& takings, bool cleared);
 
 /// Stores weapon levels and consumable counts, and drops the stacks that are used up.
 void saveCarriedItems(Party& party);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tests/battle/BattleTest.h"
+#include "tools/soak/FaultyDisk.h"
 
 namespace {
 
@@ -202,12 +203,14 @@ TEST_F(Stages, AThrownWeaponPassesUnderTheFramesAndTheRoad) {
 
 TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {
     enterLuckyStage();
-    ASSERT_TRUE(fightToTheEnd());
-    EXPECT_TRUE(shows("Harpy"));
-    EXPECT_EQ(number("SELECT MISE_FLG FROM ITEM WHERE ID = 302"), 1);
-    leave();
+    ASSERT_TRUE(fightUntil([this] { return number("SELECT COUNT(*) FROM MOTIMONO WHERE ITEM_ID = 302") != 0; }));
     EXPECT_EQ(number("SELECT MISE_FLG FROM ITEM WHERE ID = 302"), 0);
     EXPECT_EQ(number("SELECT LEVEL FROM MOTIMONO WHERE ITEM_ID = 302"), 1);
+    EXPECT_FALSE(shows("Harpy")) << "stored before it is shown";
+    ASSERT_TRUE(fightToTheEnd());
+    EXPECT_TRUE(shows("Harpy"));
+    leave();
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO WHERE ITEM_ID = 302"), 1);
 }
 
 TEST_F(Stages, MoreItemsThanThePanelHasLinesAreAllGranted) {
@@ -231,6 +234,30 @@ TEST_F(Stages, AFailedWriteLeavesNothingOfTheResultBehind) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 5);
     wait(0.2);
     EXPECT_TRUE(shows("Your progress could not be saved:")) << "told once home";
+}
+
+TEST_F(Stages, OnAFullDiskTheResultShowsNothingAsWon) {
+    enterLuckyStage();
+    ASSERT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }));
+    {
+        const soak::FaultyDisk disk(soak::DiskFault::Breakdown, 0, ENOSPC);
+        ASSERT_TRUE(fightToTheEnd());
+        wait(3);
+    }
+    const Look result = look();
+    EXPECT_TRUE(result.sprite("clearUnsaved.png"));
+    EXPECT_TRUE(result.text("Nothing won here could be stored."));
+    for (const char* won : {"clearItem.png", "clearOtomo.png", "clearShokai.png", "jukurenWaku.png"})
+        EXPECT_FALSE(result.sprite(won)) << won;
+    EXPECT_FALSE(result.text("Harpy"));
+
+    leave();
+    EXPECT_EQ(number("SELECT GOLD + JUEL + EXP FROM INFO"), 0);
+    EXPECT_EQ(number("SELECT SUM(CLEAR_FLG) FROM STAGE"), 0);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO"), 5);
+    EXPECT_EQ(number("SELECT MISE_FLG FROM ITEM WHERE ID = 302"), 1) << "the buddy stays in the shop";
+    wait(0.2);
+    EXPECT_TRUE(shows("the disk is full."));
 }
 
 TEST_F(Stages, AFailedWriteAfterAnArenaLeavesNoSlotWithoutItsItem) {

@@ -69,7 +69,8 @@ void fightOutArena(Driver& game) {
         "end the run", patience, [] { return isIn(SceneId::Home); }, [&] { hands.pressFirstOf(BattleTag::Buki1); });
 }
 
-void winStage(Driver& game) {
+/// Up to the first throw, when the stage's stamina has been paid.
+void enterStage(Driver& game) {
     startAtHome(game);
     Hands hands(game);
     hands.press(HomeTag::StageIcon, 2);
@@ -77,12 +78,15 @@ void winStage(Driver& game) {
     hands.press(HomeTag::BtnLevel1);
     waitFor(hands, SceneId::Battle);
     hands.repeat(
-        "reach the results", patience, [&] { return hands.sees(BattleTag::BtnTettai); },
-        [&] { hands.pressFirstOf(BattleTag::Buki3, BattleTag::Buki1); });
+        "reach the fight", patience, [&] { return hands.sees(BattleTag::Buki1); }, [&] { game.wait(0.1); });
 }
 
-void returnHome(Driver& game) {
+/// The result is stored before it is shown, and leaving stores nothing more.
+void winStage(Driver& game) {
     Hands hands(game);
+    hands.repeat(
+        "reach the results", patience, [&] { return hands.sees(BattleTag::BtnTettai); },
+        [&] { hands.pressFirstOf(BattleTag::Buki3, BattleTag::Buki1); });
     hands.press(BattleTag::BtnTettai);
     waitFor(hands, SceneId::Home);
 }
@@ -120,7 +124,7 @@ constexpr Change changes[] = {
     {.name = "start", .approach = [](Driver&) {}, .make = startFirstTime},
     {.name = "trade", .approach = chooseWare, .make = pay},
     {.name = "arena", .approach = enterArena, .make = fightOutArena},
-    {.name = "battle", .approach = winStage, .make = returnHome},
+    {.name = "battle", .approach = enterStage, .make = winStage},
     {.name = "event", .approach = dueAtTitle, .make = openHome},
     {.name = "event-in-town", .approach = dueInTown, .make = enterShop},
 };

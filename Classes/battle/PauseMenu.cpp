@@ -8,13 +8,13 @@
 namespace battle {
 namespace {
 
-// The two buttons stand one above the other in the middle of the backing panel, and the warning, which is about the
-// lower one, lies under a rule at the panel's foot.
-constexpr float panelBottom = 100;
-constexpr float resumeY = 382;
-constexpr float retreatY = 232;
-constexpr float warningY = 156;
-constexpr float warningRoom = 560;
+// The two buttons stand one above the other under the panel's heading, and the warning, which is about the lower one,
+// lies under a rule at the panel's foot.
+constexpr float panelBottom = 114;
+constexpr float resumeY = 340;
+constexpr float retreatY = 202;
+constexpr float warningY = 153;
+constexpr float warningRoom = 500;
 
 void publishPaused(bool paused) {
     BaseData::shared()->battlePaused = paused;

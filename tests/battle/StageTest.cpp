@@ -160,6 +160,16 @@ TEST_F(Stages, ThePauseMenuStandsCentredOnItsPanel) {
     ASSERT_TRUE(paused.text("You won't get the items or SP acquired."));
     EXPECT_TRUE(centredOnPanel(paused.text("You won't get the items or SP acquired.")->rect));
     EXPECT_GT(paused.button(toInt(BattleTag::BtnResume))->rect.y, paused.button(toInt(BattleTag::BtnTettai))->rect.y);
+    // It lies between the panels round the screen, and covers none of them by half.
+    for (const Look::Sprite& sprite : paused.sprites) {
+        const std::string& frame = sprite.frame;
+        const bool panelRound = frame == "pWaku.png" || frame.starts_with("btn1") || frame.starts_with("btn2") ||
+                                frame == "btnStop.png" || frame == "load.png" || frame == "hune.png" ||
+                                frame == "gold.png" || frame == "juel.png";
+        if (panelRound) {
+            EXPECT_TRUE(panel.intersection(sprite.rect).empty()) << frame;
+        }
+    }
 }
 
 TEST_F(Stages, AUsedUpStackKeepsItsButtonWithTheIconGreyed) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -12,7 +13,7 @@ class Node;
 // Where a speech balloon goes so that it hides nobody: above the speaker if there is room, else beside them, with its
 // tail reaching down to the speaker's head.
 
-/// What a balloon must keep clear of: a figure's frame, and the part of it where the face is, which must never be
+/// What a balloon must keep clear of: a figure's frame, and the part of it where the head is, which must never be
 /// covered.
 struct Obstacle {
     engine::Rect body;
@@ -24,18 +25,33 @@ Obstacle obstacleOf(const engine::Node& figure);
 /// A sign or panel that a balloon had better leave in view, and has no face.
 Obstacle obstacleOf(const engine::Rect& panel);
 
+/// What of a figure's frame the figure fills: its tile leaves a little room at the sides and over the head.
+engine::Rect figureIn(const engine::Rect& frame);
+/// The top middle of the head of a figure in `frame`, where a tail points.
+engine::Vec2 headIn(const engine::Rect& frame);
+
 /// A balloon whose tail hangs in a clear strip along its foot.
 struct BalloonShape {
     engine::Size size;
     float tailRoom = 50;   ///< the clear strip at the foot
     float tailWidth = 60;  ///< the tail's own picture, which reaches a little into the body
     float tailHeight = 56;
-    float tipInset = 50;  ///< from the tail's left edge to its tip
+    float tipInset = 53;  ///< from the tail's left edge to its tip, which is at its foot
+    /// Where the tail leaves the body, from its left edge. It narrows from there to the tip.
+    float rootLeft = 16;
+    float rootRight = 52;
     /// How far right of the speaker's head the balloon's middle would rather be.
     float lean = -20;
     /// Where the tail's left edge is when it is part of the balloon's picture, and neither moves nor stretches.
     std::optional<float> fixedTailX{};
 };
+
+/// The strips across a tail drawn in `frame`, from its root down to its tip: it narrows all the way.
+inline constexpr int tailStripCount = 4;
+using TailStrips = std::array<engine::Rect, tailStripCount>;
+TailStrips tailStrips(const BalloonShape& shape, const engine::Rect& frame, bool mirrored);
+/// Where a tail's tip is in its picture, from the picture's lower left corner.
+engine::Vec2 tailTipOf(const BalloonShape& shape, bool mirrored);
 
 struct BalloonPlace {
     engine::Vec2 foot;  ///< the middle of the balloon's lowest edge, in the space of the rectangles given

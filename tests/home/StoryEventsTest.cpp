@@ -6,6 +6,7 @@
 #include "Classes/home/story/script/Screenplay.h"
 #include "engine/base/Log.h"
 #include "tests/home/StoryTest.h"
+#include "tests/support/Faces.h"
 
 namespace {
 
@@ -147,11 +148,15 @@ private:
         if (dialogue().lineAwaitsTap()) {
             read_[event].push_back(readBalloon("hukidashiB.png", 27));
             expectFacesInView(read_[event].back());
+            expectTailOnSpeaker(read_[event].back());
         }
         if (dialogue().noticeAwaitsTap()) {
             const Look::Text notice = look().texts.back();
             EXPECT_LT(notice.rect.width, screenWidth - 40) << notice.text;
             read_[event].push_back(notice.text);
+        }
+        if (dialogue().lineAwaitsTap() || dialogue().noticeAwaitsTap()) {
+            EXPECT_THAT(hiddenFaces(look()), testing::IsEmpty()) << read_[event].back();
         }
     }
 
@@ -164,10 +169,43 @@ private:
         constexpr float tailRoom = 50;
         const engine::Rect body{balloon->rect.x, balloon->rect.y + tailRoom, balloon->rect.width,
                                 balloon->rect.height - tailRoom};
+        const TailStrips strips = dialogue().pointer().tail;
         for (const Obstacle& figure : home().story->events.stage.obstacles()) {
-            EXPECT_TRUE(body.intersection(figure.face).empty() && tail->rect.intersection(figure.face).empty())
-                << "a face is hidden by: " << line;
+            const bool tailCovers = std::ranges::any_of(
+                strips, [&](const engine::Rect& strip) { return !strip.intersection(figure.face).empty(); });
+            EXPECT_TRUE(body.intersection(figure.face).empty() && !tailCovers) << "a face is hidden by: " << line;
         }
+    }
+
+    /// The tail ends on the speaker: a few pixels from the speaker's figure, and nearer to it than to anyone else's.
+    void expectTailOnSpeaker(const std::string& line) {
+        const Dialogue::Pointer pointer = dialogue().pointer();
+        ASSERT_TRUE(pointer.speaker) << line;
+        // A voice from outside points the way to the door.
+        const std::vector<const engine::Node*> inView = home().story->events.stage.figuresInView();
+        if (std::ranges::find(inView, pointer.speaker) == inView.end()) return;
+        const auto distance = [&](const engine::Node* figure) {
+            const engine::Rect body = figureIn(figure->worldBounds());
+            const float across = std::max({body.x - pointer.tip.x, 0.f, pointer.tip.x - body.maxX()});
+            const float up = std::max({body.y - pointer.tip.y, 0.f, pointer.tip.y - body.maxY()});
+            return std::hypot(across, up);
+        };
+        const float toSpeaker = distance(pointer.speaker);
+        // Of those within reach of the tip, it points at the one in front.
+        constexpr float reach = 4;
+        const engine::Node* nearest = pointer.speaker;
+        float nearestDistance = toSpeaker;
+        for (const engine::Node* figure : inView) {
+            const float away = distance(figure);
+            const bool inFront = figure->getLocalZOrder() > nearest->getLocalZOrder();
+            const bool nearer = nearestDistance <= reach ? away <= reach && inFront : away < nearestDistance;
+            if (figure != pointer.speaker && nearer) {
+                nearest = figure;
+                nearestDistance = away;
+            }
+        }
+        EXPECT_LE(toSpeaker, reach) << "the tail stops short of the speaker of: " << line;
+        EXPECT_EQ(nearest, pointer.speaker) << "the tail points at someone else for: " << line;
     }
 
     static std::vector<std::string> linesToTap(EventId event) {

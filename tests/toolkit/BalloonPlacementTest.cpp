@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,53 +25,52 @@ Vec2 headOf(const Obstacle& figure) {
 
 struct Drawn {
     Rect body;
-    Rect tail;
-    float tipX;
+    TailStrips tail;
+    Vec2 tip;
 };
 
 Drawn drawn(const BalloonPlace& place) {
     const float left = place.foot.x - shape.size.width / 2;
     const float tailHeight = shape.tailHeight * place.tailStretch;
-    const float tipX = place.tailMirrored ? shape.tailWidth - shape.tipInset : shape.tipInset;
+    const Rect tail{left + place.tailX, place.foot.y + shape.tailHeight - tailHeight, shape.tailWidth, tailHeight};
     return {{left, place.foot.y + shape.tailRoom, shape.size.width, shape.size.height - shape.tailRoom},
-            {left + place.tailX, place.foot.y + shape.tailHeight - tailHeight, shape.tailWidth, tailHeight},
-            left + place.tailX + tipX};
+            tailStrips(shape, tail, place.tailMirrored),
+            Vec2{tail.x, tail.y} + tailTipOf(shape, place.tailMirrored)};
 }
 
-bool covers(const Drawn& balloon, const Rect& area) {
-    return !balloon.body.intersection(area).empty() || !balloon.tail.intersection(area).empty();
+bool tailCovers(const Drawn& balloon, const Rect& area) {
+    return std::ranges::any_of(balloon.tail, [&](const Rect& strip) { return !strip.intersection(area).empty(); });
 }
 
-TEST(BalloonPlacement, KeepsEveryFaceInViewAndPointsAtTheSpeaker) {
+TEST(BalloonPlacement, KeepsEveryFaceInViewAndReachesTheSpeaker) {
     const struct {
         const char* stage;
         std::vector<Obstacle> figures;  ///< the speaker first
-        bool coversNoFigure;
-        float highestTip;  ///< over the speaker's head
+        bool coversNoFigure;            ///< with the balloon's body; the tail may cross the others' to reach its own
+        float
+            aside;  ///< how far from the head's middle the tail may end, to pass between others; -1 with no room above
     } cases[]{
-        {"alone", {heroAt({500, 100})}, true, 2},
-        {"at the right edge", {heroAt({1040, 100})}, true, 2},
-        {"one close behind, to the left", {heroAt({500, 100}), heroAt({420, 200})}, true, 130},
-        {"a row behind", {heroAt({500, 100}), heroAt({330, 200}), heroAt({430, 200}), heroAt({560, 200})}, true, 130},
-        {"one standing high up behind", {heroAt({500, 60}), heroAt({480, 420})}, true, 130},
-        {"under the ceiling", {heroAt({500, 520}), heroAt({380, 300}), heroAt({620, 300})}, false, 2},
+        {"alone", {heroAt({500, 100})}, true, 1},
+        {"at the right edge", {heroAt({1040, 100})}, true, 1},
+        {"one close behind, to the left", {heroAt({500, 100}), heroAt({420, 200})}, true, 30},
+        {"a row behind", {heroAt({500, 100}), heroAt({330, 200}), heroAt({430, 200}), heroAt({560, 200})}, true, 30},
+        {"one standing high up behind", {heroAt({500, 60}), heroAt({480, 420})}, true, 30},
+        {"under the ceiling", {heroAt({500, 520}), heroAt({380, 300}), heroAt({620, 300})}, false, -1},
     };
     for (const auto& c : cases) {
         const Vec2 head = headOf(c.figures.front());
         const Drawn balloon = drawn(placeBalloon(shape, head, c.figures, room));
         EXPECT_GE(balloon.body.x, room.x) << c.stage;
         EXPECT_LE(balloon.body.maxX(), room.maxX()) << c.stage;
-        EXPECT_GE(balloon.tail.y, room.y) << c.stage;
+        EXPECT_GE(balloon.tip.y, room.y) << c.stage;
         EXPECT_LE(balloon.body.maxY(), room.maxY()) << c.stage;
         for (const Obstacle& figure : c.figures) {
-            EXPECT_FALSE(covers(balloon, figure.face)) << c.stage;
-            EXPECT_FALSE(c.coversNoFigure && covers(balloon, figure.body)) << c.stage;
+            EXPECT_TRUE(balloon.body.intersection(figure.face).empty() && !tailCovers(balloon, figure.face)) << c.stage;
+            EXPECT_FALSE(c.coversNoFigure && !balloon.body.intersection(figure.body).empty()) << c.stage;
         }
-        // Straight down to the head when nothing is in the way, else between the heads of others.
-        if (balloon.tail.y >= head.y) {
-            EXPECT_NEAR(balloon.tipX, head.x, c.figures.size() == 1 ? 1 : 90) << c.stage;
-            EXPECT_LE(balloon.tail.y - head.y, c.highestTip) << c.stage;
-        }
+        if (c.aside < 0) continue;
+        EXPECT_NEAR(balloon.tip.x, head.x, c.aside) << c.stage;
+        EXPECT_NEAR(balloon.tip.y, head.y, 3) << c.stage;
     }
 }
 

@@ -32,7 +32,11 @@ void noteWhatIsShown(Look& look, engine::Node& root, const engine::Rect& screen)
             look.texts.push_back({label->getString(), rect});
         } else if (const auto* sprite = dynamic_cast<const engine::Sprite*>(&node)) {
             const std::string& frame = sprite->getSpriteFrame().name;
-            if (!frame.empty()) look.sprites.push_back({frame, rect});
+            if (!frame.empty()) {
+                look.sprites.push_back({frame, rect});
+            } else if (!sprite->getTexture() && node.getOpacity() == 255) {
+                look.sprites.push_back({std::string(Look::box), rect});
+            }
         }
     }
 }

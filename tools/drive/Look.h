@@ -38,11 +38,14 @@ struct Look {
     /// A point at which a tap reaches that button and not one before it; nothing if it is absent or covered.
     std::optional<engine::Vec2> pointOn(int tag, std::optional<int> tag2 = {}) const;
 
+    /// The frame given to a plain box that hides what is under it.
+    static constexpr std::string_view box = "(box)";
+
     std::string scene;  ///< "title", "battle" or "home"
     std::string music;
     std::vector<Button> buttons;  ///< those that would take a tap, in hit-test order
     std::vector<Text> texts;      ///< in drawing order, without the transparent and those out of view
-    std::vector<Sprite> sprites;  ///< likewise
+    std::vector<Sprite> sprites;  ///< likewise, with each plain box that hides what is under it as a `box`
 };
 
 /// The buttons that would take a tap now. Much cheaper than a whole look.

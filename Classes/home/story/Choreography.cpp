@@ -55,8 +55,9 @@ constexpr int guardFromBehind = 3;
 
 void thiefWaitsOutside(Play& p) {
     p.cast.eventEntrant = p.stage.addActor("e1", {420, -70}).mirror().play(animTaiki).makeTransparent();
-    p.cast.eventExtra1 = p.stage.addActor("e2", {370, -73}).mirror().tile(guardFromBehind).makeTransparent();
-    p.cast.eventExtra2 = p.stage.addActor("e2", {475, -70}).tile(guardFromBehind).makeTransparent();
+    // A step apart, so that neither hides his face.
+    p.cast.eventExtra1 = p.stage.addActor("e2", {325, -73}).mirror().tile(guardFromBehind).makeTransparent();
+    p.cast.eventExtra2 = p.stage.addActor("e2", {525, -70}).tile(guardFromBehind).makeTransparent();
 }
 
 void thiefIsLedIn(Play& p) {
@@ -165,19 +166,23 @@ void householdTakesArms(Play& p) {
         const Vec2 perch = beastmaster.position();
         beastmaster->setColor(engine::white);
         beastmaster.run(sequence(jumpTo(0.5f, perch + Vec2{20, -130}, 80), scaleTo(0.1f, 2.75f),
-                                 jumpTo(0.5f, perch + Vec2{40, -360}, 80)));
+                                 jumpTo(0.5f, perch + Vec2{80, -360}, 80)));
     });
 }
 
+/// Across the front of the hall, to the one place where nobody stands behind her.
 void catStepsOut(Play& p) {
-    catWalks(p, 0.3f, animEventWalkLeft, {-50, 34}, 1.2f, pose::catDownRight);
+    catWalks(p, 0.3f, animEventRunRight, {237, -32}, 1.2f, pose::catDownRight);
 }
 
 void catBecomesChloe(Play& p) {
-    const Actor chloe = p.cast.eventEntrant = p.stage.addActor("p11", {350, 90}).shiftShadow({-0.33f, 0.25f});
+    const Actor chloe = p.cast.eventEntrant =
+        p.stage.addActor("p11", p.cast.eventCat.position() + Vec2{-14, 4}).shiftShadow({-0.33f, 0.25f});
     chloe.mirror().play(animEventTaiki).makeTransparent();
     p.after(0.1f, [&p, chloe] { p.stage.showMagicBurst(chloe.materialize().position() + Vec2{64, 112}, 0.5f, 2.7f); });
     p.after(0.6f, [cat = p.cast.eventCat] { cat->setVisible(false); });
+    // The cat's lines are hers now.
+    p.cast.eventCat = chloe;
     speakAfter(p, 2.8f);
 }
 
@@ -208,7 +213,8 @@ void stellaTurnsToDarkLord(Play& p) {
 void chloeStepsIn(Play& p) {
     const Actor chloe = p.cast.eventEntrant;
     p.dialogue.removeBalloon();
-    chloe.play(animTownWalk).run(bezierTo(2, chloe.position(), {320, 120}, {400, 190}));
+    // Behind the back row, and not on the witch's hat.
+    chloe.play(animTownWalk).run(bezierTo(2, chloe.position(), {320, 130}, {390, 232}));
     p.after(1.6f, [&p] { stella(p).tile(pose::fromBehind).mirror(); });
     p.after(2.1f, [&p, chloe] {
         chloe.play(animEventTaiki);

@@ -70,7 +70,7 @@ void Dialogue::placeBalloon() {
     const BalloonShape shape{.size = balloon->getContentSize(), .lean = leansLeft ? leftwardLean : usualLean};
     const std::vector<Obstacle> obstacles = stage_.obstacles();
     const engine::Rect room{edgeMargin, edgeMargin, screenWidth - 2 * edgeMargin, screenHeight - 2 * edgeMargin};
-    const BalloonPlace place = ::placeBalloon(shape, {frame.centre().x, frame.maxY()}, obstacles, room);
+    const BalloonPlace place = ::placeBalloon(shape, headIn(frame), obstacles, room);
 
     balloon->setAnchorPoint(anchor::bottomCentre);
     balloon->setPosition(balloon->getParent()->worldTransform().inverse().apply(place.foot));
@@ -79,6 +79,15 @@ void Dialogue::placeBalloon() {
     balloonTail_->setPosition(place.tailX, shape.tailHeight);
     balloonTail_->setFlippedX(place.tailMirrored);
     balloonTail_->setScaleY(place.tailStretch);
+}
+
+Dialogue::Pointer Dialogue::pointer() const {
+    const Actor speaker = speakerOf(speaker_);
+    if (!balloon || !balloon->isVisible() || !speaker) return {};
+    const BalloonShape shape{};
+    const bool mirrored = balloonTail_->isFlippedX();
+    return {speaker.operator->(), balloonTail_->worldTransform().apply(tailTipOf(shape, mirrored)),
+            tailStrips(shape, balloonTail_->worldBounds(), mirrored)};
 }
 
 Actor Dialogue::speakerOf(SpeakerCode speaker) const {

@@ -17,6 +17,14 @@ public:
     void showNext();
 
     bool lineAwaitsTap() const { return balloon && balloon->awaitsTap(); }
+    /// The figure whose line is in the balloon on screen, and the screen point that the balloon's tail ends at. Null
+    /// while no one's line is shown.
+    struct Pointer {
+        const engine::Node* speaker = nullptr;
+        engine::Vec2 tip;
+        TailStrips tail{};  ///< what the tail covers on the screen
+    };
+    Pointer pointer() const;
     bool noticeAwaitsTap() const { return noticeReady_; }
     /// Fades the notice out, and then calls.
     void closeNotice(std::function<void()> onClosed);

@@ -36,8 +36,8 @@ Vec2 guestsPlace(EventId event) {
         case Event3: return {220, 94};
         case Event8: return {490, 72};
         case Event9: return {200, 70};
-        case Event11:
-        case Event12: return {380, 84};
+        case Event11: return {655, 24};
+        case Event12: return {395, 80};
         default: return {448, 200};
     }
 }

@@ -72,13 +72,19 @@ void EventStage::addInFront(Node& node) {
     castle->addChild(&node, frontLayer);
 }
 
-std::vector<Obstacle> EventStage::obstacles() const {
-    std::vector<Obstacle> found;
+std::vector<const Node*> EventStage::figuresInView() const {
+    std::vector<const Node*> found;
     if (!floor_) return found;
     for (const engine::Ref<Node>& figure : floor_->getChildren()) {
         // Those who have vanished stay on the stage, unseen.
-        if (figure->isVisible() && figure->getOpacity() > 0) found.push_back(obstacleOf(*figure));
+        if (figure->isVisible() && figure->getOpacity() > 0) found.push_back(figure.get());
     }
+    return found;
+}
+
+std::vector<Obstacle> EventStage::obstacles() const {
+    std::vector<Obstacle> found;
+    for (const Node* figure : figuresInView()) found.push_back(obstacleOf(*figure));
     if (sign_) found.push_back(obstacleOf(sign_->worldBounds()));
     return found;
 }

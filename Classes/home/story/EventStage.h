@@ -56,6 +56,8 @@ public:
     Actor addCat(engine::Vec2 position);
     /// Shows a node in front of the cast.
     void addInFront(engine::Node& node);
+    /// Those on the stage who can be seen.
+    std::vector<const engine::Node*> figuresInView() const;
     /// The figures in view, and the hall's sign, which the balloons keep clear of.
     std::vector<Obstacle> obstacles() const;
 

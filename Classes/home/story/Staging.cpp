@@ -30,17 +30,18 @@ constexpr HouseholdMember household[] = {
     {CharacterId::Swordsman, {{711, 180}}},
     {CharacterId::Hunter, {{354, 180}, true}},
     {CharacterId::Mercenary, {{290, 140}, true}},
-    {CharacterId::Summoner, {{730, 135}}},
+    {CharacterId::Summoner, {{765, 135}}},
     {CharacterId::Beastmaster, {{810, 425}, false, 2.5f, {220, 220, 220}}},  // up in the shade
     {CharacterId::Emperor, {{210, 120}, true, 2.75f}},
-    {CharacterId::Maid, {{774, 80}, false, 2.8f}},
+    {CharacterId::Maid, {{812, 80}, false, 2.8f}},
     {CharacterId::Witch, {{165, 75}, true}},
     {CharacterId::Chloe, {{828, 270}, false, 2.6f}},
 };
 
 /// Where the party starts its walk into a foreign hall, by character: two rows, far enough apart that every face shows,
-/// with the witch at the back on the left, nearest those who come to her.
-constexpr Vec2 marchingPlaces[] = {{490, -10}, {395, -10}, {585, -10}, {445, 70}, {300, -10},
+/// with the witch at the back on the left, nearest those who come to her. The lord stands where a balloon can reach
+/// him between the heads of the back row, and clear of the throne's.
+constexpr Vec2 marchingPlaces[] = {{395, -10}, {490, -10}, {585, -10}, {445, 70}, {300, -10},
                                    {680, -10}, {540, 70},  {635, 70},  {730, 70}, {350, 70}};
 
 /// The last of the household to be in the castle when the event begins.
@@ -63,8 +64,8 @@ CharacterId newestMember(EventId event) {
 
 Place placeIn(EventId event, const HouseholdMember& member) {
     // The beastmaster jumps down for the second duel, and stays down for the homecoming.
-    if (member.id == CharacterId::Beastmaster && event == Event91) return {{850, 65}, false, 2.75f};
-    if (member.id == CharacterId::Beastmaster && event == Event93) return {{830, 265}, false, 2.75f};
+    if (member.id == CharacterId::Beastmaster && event == Event91) return {{890, 65}, false, 2.75f};
+    if (member.id == CharacterId::Beastmaster && event == Event93) return {{930, 265}, false, 2.75f};
     return member.place;
 }
 
@@ -103,7 +104,7 @@ void EventStage::buildCastle(EventId event) {
     cast.eventLord.fadeIn(fadeSeconds);
 
     if (event == Event13) {
-        cast.eventGuest = addGiant("p12", {380, 84}).shiftShadow({-0.5f, 0.2f});
+        cast.eventGuest = addGiant("p12", {395, 80}).shiftShadow({-0.5f, 0.2f});
         cast.eventEntrant = addActor("p13", {490, 72});
         for (const Actor visitor : {cast.eventGuest, cast.eventEntrant}) {
             visitor.mirror().tile(pose::fromBehind).fadeIn(fadeSeconds);

@@ -1,6 +1,5 @@
 #include "Classes/data/Daos.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "Classes/data/BaseData.h"
@@ -55,11 +54,10 @@ std::shared_ptr<Record> nextRecord(Statement& statement) {
     int position = 0;
     for (const Column<Record>& column : table.columns) {
         // A damaged save goes on with the nearest value that the game could have stored.
-        if (!column.read(*record, statement, position)) {
-            engine::log("%s.%s held %lld, which is out of range, and was read as %lld", table.name.c_str(),
+        if (const std::optional<std::int64_t> read = column.read(*record, statement, position)) {
+            engine::log("%s.%s held %lld, which the game cannot store, and was read as %lld", table.name.c_str(),
                         column.name.c_str(), static_cast<long long>(statement.integer(position)),
-                        static_cast<long long>(
-                            std::clamp(statement.integer(position), column.range->lowest, column.range->highest)));
+                        static_cast<long long>(*read));
         }
         ++position;
     }

@@ -54,7 +54,7 @@ const Table<Info>& tableOf() {
             {"GOLD", &Info::gold, written, {0, 999'999'999'999'999}},
             {"JUEL", &Info::juel, written, gems},
             {"JUEL_GET", &Info::juelGet, written, gems},
-            {"STAGE", &Info::stage, written, {firstStage, finalStage}},
+            {"STAGE", &Info::stage, written, {firstStage, finalStage, stageAtOrBelow}},
             {"LEVEL", &Info::level, written, {1, 999}},  // the highest hero level
             {"EXP", &Info::exp, written, {0, intMax}},
             {"PLAYER_COUNT", &Info::playerCount, kept, character},

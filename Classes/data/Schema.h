@@ -22,6 +22,8 @@ enum class Update { Keeps, Writes };
 struct Range {
     std::int64_t lowest;
     std::int64_t highest;
+    /// Where not every value between the bounds can be stored, the one that stands for a value between them.
+    int (*nearest)(int) = nullptr;
 };
 
 template <class Record>
@@ -32,9 +34,10 @@ struct Column {
         : name(name), declaration(declaration), update(update), range(range) {
         read = [field, range](Record& record, const Statement& row, int position) {
             const std::int64_t stored = row.integer(position);
-            const std::int64_t value = std::clamp(stored, range.lowest, range.highest);
+            std::int64_t value = std::clamp(stored, range.lowest, range.highest);
+            if (range.nearest) value = range.nearest(static_cast<int>(value));
             record.*field = static_cast<Field>(value);
-            return value == stored;
+            return value == stored ? std::nullopt : std::optional(value);
         };
         literal = [field](const Record& record) { return sqlLiteral(record.*field); };
     }
@@ -43,7 +46,7 @@ struct Column {
         : name(name), declaration(declaration), update(update) {
         read = [field](Record& record, const Statement& row, int position) {
             record.*field = row.text(position);
-            return true;
+            return std::optional<std::int64_t>();
         };
         literal = [field](const Record& record) { return sqlLiteral(record.*field); };
     }
@@ -52,8 +55,8 @@ struct Column {
     std::string declaration;
     Update update;
     std::optional<Range> range;  ///< of a number
-    /// False if the stored value was out of range, and the nearest in range was read instead.
-    std::function<bool(Record&, const Statement&, int position)> read;
+    /// What was read in the place of a stored number that the game could not have stored, if anything.
+    std::function<std::optional<std::int64_t>(Record&, const Statement&, int position)> read;
     std::function<std::string(const Record&)> literal;
 };
 

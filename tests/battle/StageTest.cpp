@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tests/battle/BattleTest.h"
+#include "tests/support/DamagedSave.h"
 #include "tools/soak/FaultyDisk.h"
 
 namespace {
@@ -332,6 +333,21 @@ struct Champion {
     int stage;
     StageRank rank;
 };
+
+class DamagedSave : public BattleTest, public testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(DamagedSave, PlaysAStageWithTheNearestOfWhatTheGameCouldHaveStored) {
+    damageEveryNumber([this](const std::string& statement) { sql(statement); }, GetParam());
+    enter(12);
+    if (fightUntil([] { return offers(BattleTag::BtnTettai); }, 5)) {
+        leave();
+    } else {
+        retreat();
+    }
+    EXPECT_TRUE(isHome());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, DamagedSave, wildNumbers);
 
 class ChampionSpeaks : public Stages, public testing::WithParamInterface<Champion> {};
 

@@ -21,8 +21,9 @@ protected:
         const auto fill = [&](std::int64_t value) {
             for (const auto& column : tableOf<Record>().columns) {
                 if (column.update == Update::Keeps || !column.range) continue;
-                const auto [lowest, highest] = *column.range;
-                const std::int64_t inRange = lowest + value-- % (highest - lowest + 1);
+                const auto [lowest, highest, nearest] = *column.range;
+                std::int64_t inRange = lowest + value-- % (highest - lowest + 1);
+                if (nearest) inRange = nearest(static_cast<int>(inRange));
                 sql("UPDATE " + table + " SET " + column.name + " = " + std::to_string(inRange) + where);
             }
         };
@@ -54,6 +55,8 @@ TEST_F(Daos, ReadANumberOutsideWhatTheGameStoresAsTheNearestWithinAndSaySo) {
     } cases[] = {
         {"INFO", "STAGE = 1099511627776", [] { return InfoDao().findAll()->stage; }, 99},
         {"INFO", "STAGE = 0", [] { return InfoDao().findAll()->stage; }, 11},
+        {"INFO", "STAGE = 19", [] { return InfoDao().findAll()->stage; }, 15},
+        {"INFO", "STAGE = 90", [] { return InfoDao().findAll()->stage; }, 88},
         {"INFO", "LEVEL = -2147483648", [] { return InfoDao().findAll()->level; }, 1},
         {"INFO", "EXP = 8589934597", [] { return InfoDao().findAll()->exp; }, 2147483647},  // not 5
         {"INFO", "GOLD = -1", [] { return InfoDao().findAll()->gold; }, 0},

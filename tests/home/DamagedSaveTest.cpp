@@ -1,24 +1,12 @@
-#include <limits>
-
-#include "Classes/data/Schema.h"
 #include "tests/home/HomeTest.h"
+#include "tests/support/DamagedSave.h"
 
 namespace {
 
 using enum HomeTag;
 
-/// A save whose rows all read, though every number of the player's own records holds the same wild value.
 class DamagedSave : public HomeTest, public testing::WithParamInterface<std::int64_t> {
 protected:
-    template <class Record>
-    void damage() {
-        const Table<Record>& table = tableOf<Record>();
-        for (const Column<Record>& column : table.columns) {
-            if (!column.range || column.name == "ID") continue;
-            sql("UPDATE " + table.name + " SET " + column.name + " = " + std::to_string(GetParam()));
-        }
-    }
-
     /// Closes what boxes come, such as that of the gems waiting to be credited.
     void closeBoxes() {
         for (int box = 0; box < 3; ++box) {
@@ -29,11 +17,7 @@ protected:
 };
 
 TEST_P(DamagedSave, OpensEveryPageWithTheNearestOfWhatTheGameCouldHaveStored) {
-    damage<Info>();
-    damage<Player>();
-    damage<Motimono>();
-    damage<Soubi>();
-    damage<Juel>();
+    damageEveryNumber([this](const std::string& statement) { sql(statement); }, GetParam());
     // The lowest would begin a new game with its first battle, and cover each page with its help.
     setInfo("EVENT1_FLG = 2, HELP1_FLG = 1, HELP2_FLG = 1, HELP3_FLG = 1, HELP4_FLG = 1, HELP8_FLG = 1");
     startHome();
@@ -51,9 +35,6 @@ TEST_P(DamagedSave, OpensEveryPageWithTheNearestOfWhatTheGameCouldHaveStored) {
     EXPECT_FALSE(home().isCovered());
 }
 
-INSTANTIATE_TEST_SUITE_P(Home, DamagedSave,
-                         testing::Values(std::numeric_limits<std::int64_t>::max(),
-                                         std::numeric_limits<std::int64_t>::min(), std::numeric_limits<int>::max(),
-                                         std::numeric_limits<int>::min()));
+INSTANTIATE_TEST_SUITE_P(Home, DamagedSave, wildNumbers);
 
 }  // namespace

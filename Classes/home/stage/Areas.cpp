@@ -1,6 +1,9 @@
 #include "Classes/home/stage/Areas.h"
 
+#include <algorithm>
 #include <array>
+
+#include "Classes/common/Constants.h"
 
 using engine::Color;
 using engine::Vec2;
@@ -45,6 +48,9 @@ constexpr std::array<Color, maxStagesInArea> lastAreaTints{{
     {100, 90, 110},
     engine::white,  // the last stage has a map of its own
 }};
+
+static_assert(std::ranges::equal(areas, stageCounts, {}, [](const Area& area) { return std::ssize(area.icons); }),
+              "each stage of an area has its place on the map");
 
 }  // namespace
 

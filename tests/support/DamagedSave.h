@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Classes/data/Schema.h"
+
+/// Gives every number in the save the same value, but the rows' ids, as a damaged save that still reads may hold.
+/// `sql` runs a statement.
+template <class Sql>
+void damageEveryNumber(const Sql& sql, std::int64_t value) {
+    const auto damage = [&]<class Record>(const Table<Record>& table) {
+        for (const Column<Record>& column : table.columns) {
+            if (column.range && column.name != "ID") {
+                sql("UPDATE " + table.name + " SET " + column.name + " = " + std::to_string(value));
+            }
+        }
+    };
+    damage(tableOf<Info>());
+    damage(tableOf<Player>());
+    damage(tableOf<Soubi>());
+    damage(tableOf<Item>());
+    damage(tableOf<Motimono>());
+    damage(tableOf<Stage>());
+    damage(tableOf<Exp>());
+    damage(tableOf<Mon>());
+    damage(tableOf<Juel>());
+}
+
+/// The ends of the ranges of the numbers that a save holds.
+inline const auto wildNumbers =
+    testing::Values(std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(),
+                    std::int64_t{std::numeric_limits<int>::max()}, std::int64_t{std::numeric_limits<int>::min()});

@@ -26,8 +26,11 @@ bool isFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
+/// Writes a new file. Whatever lay under that name goes first: a link there could lead the bytes out of the directory,
+/// and another name of an existing file would let them into that file.
 bool writeSynced(const fs::path& path, std::string_view bytes) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    ::unlink(path.c_str());
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());

@@ -1,4 +1,6 @@
 #include <chrono>
+#include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,36 @@ TEST(Files, PicturesKeepEveryPixelAndLyingOrCutOnesFailAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(engine::decodePng(lying));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
+TEST(Files, AnAtomicWriteNeverLeavesItsDirectoryThroughWhatLiesAtItsDraftsName) {
+    namespace fs = std::filesystem;
+    const TempDirectory root;
+    const fs::path file = root.path() / "save/store";
+    const fs::path draft = fs::path(file) += ".new";
+    const fs::path outside = root.path() / "outside";
+    const std::optional<std::string> untouched = "untouched";
+    struct Plant {
+        const char* what;
+        std::optional<std::string> outsideBefore;
+        void (*plant)(const fs::path& outside, const fs::path& draft);
+    };
+    const Plant plants[] = {
+        {"a link to a file", untouched, [](auto& outside, auto& draft) { fs::create_symlink(outside, draft); }},
+        {"a link to nothing yet", {}, [](auto& outside, auto& draft) { fs::create_symlink(outside, draft); }},
+        {"another name of a file", untouched, [](auto& outside, auto& draft) { fs::create_hard_link(outside, draft); }},
+    };
+    for (const auto& [what, outsideBefore, plant] : plants) {
+        SCOPED_TRACE(what);
+        fs::remove(outside);
+        if (outsideBefore) root.write("outside", *outsideBefore);
+        root.write("save/store", "old");
+        plant(outside, draft);
+        EXPECT_TRUE(files::writeAtomically(file, "new"));
+        EXPECT_EQ(files::read(file), "new");
+        EXPECT_EQ(files::read(outside), outsideBefore);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+    }
 }
 
 TEST(Json, ReadsWhatItQuotesAndRefusesNestingBeyondTheLimit) {

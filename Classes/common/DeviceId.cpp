@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "BuildSettings.h"
+#include "Classes/common/SetAside.h"
 #include "engine/base/Log.h"
 #include "engine/files/Files.h"
 #include "engine/files/KeyValueStore.h"
@@ -62,6 +63,17 @@ void storeUUID(const std::string& uuid) {
     }
 }
 
+/// A store that cannot be read may still hold the key, so it goes aside whole, and a new one takes its place.
+void setAsideIfUnreadable(engine::KeyValueStore& store) {
+    if (isEmptyFile(store.file()) || store.isReadable()) return;
+    const fs::path aside = setAside(store.file(), "unreadable");
+    engine::log("----- %s cannot be read: it is kept as %s", store.file().c_str(), aside.c_str());
+}
+
+std::string passPhraseOf(std::string uuid) {
+    return uuid.append(passCharTable.substr(runStart, runLength));
+}
+
 std::string storedUUID() {
     const engine::KeyValueStore& store = engine::keyValueStore();
     return isEmptyFile(store.file()) ? "" : store.getString(uuidKey);
@@ -80,13 +92,23 @@ std::string getCreateUUID() {
     return uuid;
 }
 
-void ensureUUID() {
+void ensureUUID(const SaveKeyTest& opensSave) {
+    setAsideIfUnreadable(engine::keyValueStore());
     const std::string stored = storedUUID();
     const std::string copy = readCopy();
-    if (!stored.empty()) {
-        if (copy == stored) return;
-        if (!copy.empty()) engine::log("----- the two copies of the device identifier differ: keeping settings.json's");
-        writeCopy(stored);
+    if (!stored.empty() && !copy.empty() && copy != stored) {
+        const bool keepCopy = !opensSave(passPhraseOf(stored)) && opensSave(passPhraseOf(copy));
+        const fs::path loser = keepCopy ? engine::keyValueStore().file() : copyFile();
+        const fs::path aside = setAside(loser, "unused");
+        engine::log("----- the two copies of the device identifier differ: keeping %s's, and the other as %s",
+                    keepCopy ? copyName : "settings.json", aside.c_str());
+        if (keepCopy) {
+            storeUUID(copy);
+        } else {
+            writeCopy(stored);
+        }
+    } else if (!stored.empty()) {
+        if (copy.empty()) writeCopy(stored);
     } else if (!copy.empty()) {
         engine::log("----- settings.json has lost the device identifier: restoring it from its copy");
         storeUUID(copy);
@@ -96,5 +118,5 @@ void ensureUUID() {
 }
 
 std::string getDbPass() {
-    return getUUID().append(passCharTable.substr(runStart, runLength));
+    return passPhraseOf(getUUID());
 }

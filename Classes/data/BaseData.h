@@ -68,7 +68,6 @@ public:
     bool resetDb = false;      ///< makes `VandrelDB::onCreate` start the save afresh
     std::int64_t netTime = 0;  ///< seconds since 1970; 99 or less means no clock yet
     std::shared_ptr<Database> dbHandle;
-    std::string saveSetAside;  ///< the new name of a save that could not be read at start-up, until the player is told
     SceneId sceneId = SceneId::Title;
 
 private:

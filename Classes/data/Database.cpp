@@ -1,10 +1,13 @@
 #include "Classes/data/Database.h"
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string_view>
 #include <utility>
 
 #include <sqlite3.h>
+#include <sys/file.h>
 
 #include "engine/base/Log.h"
 
@@ -93,6 +96,37 @@ Database::Database(const std::string& path, const std::string& passPhrase) : han
     check(db, opened);
     check(db, sqlite3_busy_timeout(db, busyTimeOutMs));
     check(db, sqlite3_key(db, passPhrase.data(), static_cast<int>(passPhrase.size())));
+}
+
+bool Database::isKeyOf(const std::string& path, const std::string& passPhrase) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return true;
+    // An immutable file is read without locks, and its journal is never looked at.
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri.append(c == '%' ? "%25" : c == '?' ? "%3F" : "%23");
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle(db, sqlite3_close_v2);
+    if (opened != SQLITE_OK) return true;
+    sqlite3_key(db, passPhrase.data(), static_cast<int>(passPhrase.size()));
+    return sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_NOTADB;
+}
+
+bool Database::claim() {
+    // SQLite's own locks end with the first descriptor of the file that the process closes, and so cannot say this.
+    claim_.emplace(sqlite3_db_filename(handle_.get(), "main"), O_RDONLY);
+    if (*claim_ && ::flock(claim_->get(), LOCK_EX | LOCK_NB) == 0) return true;
+    const int reason = errno;
+    claim_.reset();
+    if (reason == EWOULDBLOCK) return false;
+    throw DatabaseError(DatabaseError::Cause::Other, std::string("cannot claim the file: ") + std::strerror(reason));
 }
 
 Statement Database::prepare(const std::string& sql, const std::optional<std::string>& parameter) {

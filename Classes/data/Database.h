@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/data/SaveFault.h"
+#include "engine/files/FileDescriptor.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -56,6 +57,15 @@ public:
     /// Creates the file if there is none. A wrong pass phrase only shows at the first read.
     Database(const std::string& path, const std::string& passPhrase);
 
+    /// Whether the file at `path` was written under `passPhrase`, or holds nothing that another could have written.
+    /// It is told without touching the file or its journal, which a connection under a wrong key would play back as
+    /// garbage and then delete. A file that is damaged but was written under that key counts as its.
+    static bool isKeyOf(const std::string& path, const std::string& passPhrase);
+
+    /// Claims the file, through any of its names, for as long as this connection lives. False when another
+    /// connection has claimed it.
+    bool claim();
+
     /// `parameter`, if given, is bound to the statement's `?`.
     Statement prepare(const std::string& sql, const std::optional<std::string>& parameter = {});
 
@@ -78,6 +88,7 @@ private:
     /// False if the writes so far are lost.
     bool leaveTransaction(bool keep);
 
+    std::optional<engine::FileDescriptor> claim_;  ///< closed after the connection, whose locks it would drop
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
     int transactionDepth_ = 0;
     bool transactionFailed_ = false;

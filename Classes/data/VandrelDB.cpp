@@ -1,8 +1,10 @@
 #include "Classes/data/VandrelDB.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "Classes/common/DeviceId.h"
+#include "Classes/common/SetAside.h"
 #include "Classes/data/BaseData.h"
 #include "Classes/data/Schema.h"
 #include "Classes/data/Seed.h"
@@ -14,24 +16,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr char fileName[] = "vandrel2.db";
-constexpr char journalSuffix[] = "-journal";
+const std::vector<std::string> companions{"-journal"};
 constexpr int firstVersion = 1;
 
-bool isTaken(const std::string& path) {
-    return fs::exists(fs::symlink_status(path));
-}
-
-std::string freeNameBeside(const std::string& path) {
-    for (int number = 1;; ++number) {
-        std::string name = path + ".unreadable-" + intToString(number);
-        if (!isTaken(name) && !isTaken(name + journalSuffix)) return name;
-    }
+std::string savePath() {
+    return engine::files::writableDirectory() / fileName;
 }
 
 }  // namespace
 
+bool VandrelDB::opensWith(const std::string& passPhrase) {
+    return Database::isKeyOf(savePath(), passPhrase);
+}
+
 void VandrelDB::onCreate() {
-    path = engine::files::writableDirectory() / fileName;
+    path = savePath();
     BaseData::shared()->dbHandle.reset();
     try {
         startUp();
@@ -43,6 +42,8 @@ void VandrelDB::onCreate() {
 }
 
 void VandrelDB::startUp() {
+    finishSettingAside(path, companions);
+    if (!opensWith(getDbPass())) setAside();
     open();
     if (!isReadable()) {
         setAside();
@@ -58,6 +59,8 @@ void VandrelDB::startUp() {
 
 void VandrelDB::open() {
     db = std::make_shared<Database>(path, getDbPass());
+    // A folder of links to the save, or other names of it, must not lead a second copy of the game to it.
+    if (!db->claim()) throw std::runtime_error("another copy of the game is using it");
 }
 
 /// A failure that says nothing about the file's content, such as a lock, is passed on.
@@ -75,11 +78,8 @@ bool VandrelDB::isReadable() {
 
 void VandrelDB::setAside() {
     db.reset();
-    const std::string aside = freeNameBeside(path);
-    fs::rename(path, aside);
-    if (isTaken(path + journalSuffix)) fs::rename(path + journalSuffix, aside + journalSuffix);
+    const fs::path aside = ::setAside(path, "unreadable", companions);
     engine::log("----- the saved game cannot be read; it is kept as %s and a new game begins", aside.c_str());
-    BaseData::shared()->saveSetAside = fs::path(aside).filename();
 }
 
 /// SQLite happily opens a file that it can only read. Better to stop now than to lose an evening's play.

@@ -19,8 +19,12 @@ public:
     static constexpr int version = 4;
 
     /// Opens, seeds or upgrades "vandrel2.db" and hands it to `BaseData::dbHandle`. The device identifier must exist.
-    /// An unreadable file is set aside for a fresh game; any other failure throws `SaveError`.
+    /// A file that cannot be read with its pass phrase is set aside for a fresh game, and the player is told; any other
+    /// failure, another copy of the game on the same file among them, throws `SaveError`.
     void onCreate();
+
+    /// Whether the save opens under the pass phrase, or there is none. The save is left as it is.
+    static bool opensWith(const std::string& passPhrase);
 
 private:
     void startUp();

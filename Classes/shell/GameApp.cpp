@@ -53,7 +53,7 @@ void settleShares(BaseData& state) {
 void initGameData() {
     BaseData& state = *BaseData::shared();
     state.resetDb = false;
-    ensureUUID();
+    ensureUUID(VandrelDB::opensWith);
     VandrelDB().onCreate();
 
     loadRecords(state);

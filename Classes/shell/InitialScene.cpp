@@ -6,6 +6,7 @@
 #include "Classes/common/Animations.h"
 #include "Classes/common/Constants.h"
 #include "Classes/common/Screen.h"
+#include "Classes/common/SetAside.h"
 #include "Classes/data/BaseData.h"
 #include "Classes/rules/Stats.h"
 #include "Classes/rules/Unlocks.h"
@@ -26,6 +27,24 @@ constexpr float behindTheParty = -1;
 constexpr std::uint8_t noticeVeilOpacity = 153;
 constexpr int noticeDepth = 20;
 constexpr float noticeTextWidth = 470;
+
+struct SetAsideNotice {
+    const char* title;
+    const char* opening;
+    const char* closing;
+};
+
+/// Told apart by the names that start-up gives them.
+const SetAsideNotice& noticeOf(const std::string& newName) {
+    static constexpr SetAsideNotice save{"Your saved game could not be read", "It is kept as it was, ",
+                                         "\nA new game begins."};
+    static constexpr SetAsideNotice damagedKey{"A key to your save was set aside",
+                                               "It could not be read.\nIt is kept as it was, ", ""};
+    static constexpr SetAsideNotice otherKey{"A key to your save was set aside",
+                                             "It differed from its other copy.\nIt is kept ", ""};
+    if (newName.starts_with("vandrel2.db.")) return save;
+    return newName.find(".unreadable-") != std::string::npos ? damagedKey : otherKey;
+}
 
 /// Where each character stands on the foreground. The last one floats above the others.
 constexpr std::array<Vec2, characterCount> places{{{20, 180},
@@ -104,7 +123,8 @@ bool InitialScene::init() {
     addParty(*ground);
     addCover();
     addPrompt();
-    if (const std::string& aside = BaseData::shared()->saveSetAside; !aside.empty()) addSetAsideNotice(aside);
+    untold = untoldSetAside();
+    if (!untold.empty()) addSetAsideNotice(untold.front());
     return true;
 }
 
@@ -167,11 +187,13 @@ void InitialScene::addSetAsideNotice(const std::string& newName) {
     ExSprite* box = resourceUtil.getSprite("msgBoxDai");
     box->setPosition(screenCentre - Vec2{box->getWidth(), box->getHeight()} * 0.5f);
     notice->addChild(box);
-    Text* title = resourceUtil.getText(112, 346, 26, "Your saved game could not be read", false, FontType::RobotoSlab);
+    const SetAsideNotice& words = noticeOf(newName);
+    Text* title = resourceUtil.getText(112, 346, 26, words.title, false, FontType::RobotoSlab);
     box->addChild(title);
     Text* text = resourceUtil.getText(112, 265, 28, "", false, FontType::RobotoCondensed);
-    text->setListText("It is kept as it was, under the name\n" + newName + "\nin the same folder.\nA new game begins.",
-                      36, noticeTextWidth);
+    text->setListText(
+        std::string(words.opening) + "under the name\n" + newName + "\nin the same folder." + words.closing, 36,
+        noticeTextWidth);
     box->addChild(text);
 
     AnimatedSprite* maiden = resourceUtil.getFigure("p" + std::to_string(toInt(CharacterId::Maiden)));
@@ -198,7 +220,12 @@ void InitialScene::closeSetAsideNotice() {
     notice->setVisible(false);
     noticeClose->unregisterTouchArea();
     notice = nullptr;
-    BaseData::shared()->saveSetAside.clear();
+    untold.erase(untold.begin());
+    if (untold.empty()) {
+        toldSetAside();
+    } else {
+        addSetAsideNotice(untold.front());
+    }
 }
 
 void InitialScene::onSceneTouchEvent(const engine::Touch& touch) {

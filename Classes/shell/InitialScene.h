@@ -18,7 +18,7 @@ public:
     static engine::Ref<engine::Scene> createScene() { return holding(create()); }
     /// Null unless the title is alive.
     static InitialScene* sharedScene() { return shared_; }
-    /// The button that closes the notice of a save set aside.
+    /// The button that closes the notice of a file set aside.
     static constexpr int noticeCloseTag = 1;
 
     InitialScene();
@@ -34,7 +34,7 @@ private:
     void addParty(engine::Node& ground);
     void addCover();
     void addPrompt();
-    /// Says that a save that could not be read was set aside, and under which name, until the player closes it.
+    /// Says that a file of the save was set aside, and under which name, until the player closes it.
     void addSetAsideNotice(const std::string& newName);
     void closeSetAsideNotice();
 
@@ -61,6 +61,7 @@ private:
     std::string musicPath;
     std::string soundPath;
     ExSprite* startButton = nullptr;  ///< only a prompt: the whole screen takes the tap
+    std::vector<std::string> untold;  ///< the new names of the files set aside, the one shown first
     Rectangle* notice = nullptr;
     ButtonSprite* noticeClose = nullptr;
     bool tapLock = true;

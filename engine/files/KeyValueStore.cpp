@@ -56,6 +56,10 @@ std::string unreadable(const fs::path& file) {
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {}
 
+bool KeyValueStore::isReadable() const {
+    return load(file_).has_value();
+}
+
 std::string KeyValueStore::getString(const std::string& key) const {
     if (const auto changed = changes_.find(key); changed != changes_.end()) return changed->second;
     auto entries = load(file_);

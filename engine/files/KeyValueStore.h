@@ -16,6 +16,9 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
 
+    /// False when the file is there but cannot be understood.
+    bool isReadable() const;
+
     /// The text under `key`; empty when there is none.
     std::string getString(const std::string& key) const;
     void setString(const std::string& key, std::string value);

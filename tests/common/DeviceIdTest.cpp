@@ -8,6 +8,10 @@
 
 namespace {
 
+bool noSave(const std::string&) {
+    return true;
+}
+
 TEST(DeviceId, IsCreatedOnceAndBeginsThePassPhrase) {
     const TempDirectory directory;
     engine::files::setWritableDirectory(directory.path());
@@ -15,10 +19,10 @@ TEST(DeviceId, IsCreatedOnceAndBeginsThePassPhrase) {
     const std::string builtInPart = getDbPass();
     EXPECT_NE(builtInPart, "");
 
-    ensureUUID();
+    ensureUUID(noSave);
     const std::string uuid = engine::KeyValueStore(engine::keyValueStore().file()).getString("UUID");
     EXPECT_NE(uuid, "");
-    ensureUUID();
+    ensureUUID(noSave);
     EXPECT_EQ(getDbPass(), uuid + builtInPart);
 }
 
@@ -29,7 +33,7 @@ TEST(DeviceId, IsNotUsedUnlessItReachedTheDisk) {
     std::filesystem::remove(directory.path() / "save");
     std::filesystem::create_directory_symlink("nowhere", directory.path() / "save");
 
-    EXPECT_THROW(ensureUUID(), std::runtime_error);
+    EXPECT_THROW(ensureUUID(noSave), std::runtime_error);
     EXPECT_EQ(getUUID(), "");
 }
 

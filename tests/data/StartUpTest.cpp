@@ -1,10 +1,14 @@
+#include <functional>
+#include <limits>
 #include <map>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Classes/common/SetAside.h"
 #include "Classes/data/Schema.h"
 #include "Classes/data/Seed.h"
+#include "engine/files/KeyValueStore.h"
 #include "tests/data/SaveTest.h"
 #include "tools/soak/FaultyDisk.h"
 
@@ -67,18 +71,28 @@ protected:
         EXPECT_FALSE(fs::exists(aside(1)));
     }
 
-    /// Starts in a child that dies at its first write beyond `bytes`; false if it never got that far.
-    bool killStartAt(int bytes) const {
+    /// Does `work` in a child that dies at its first write beyond `bytes`; false if it never got that far.
+    bool killAt(int bytes, const std::function<void()>& work) const {
         close();
         const pid_t child = fork();
         if (child == 0) {
             const FileSizeLimit limit(bytes, [](int) { raise(SIGKILL); });
-            open();
+            work();
             _exit(0);
         }
         int status = 0;
         waitpid(child, &status, 0);
         return WIFSIGNALED(status);
+    }
+    bool killStartAt(int bytes) const {
+        return killAt(bytes, [this] { open(); });
+    }
+
+    /// Both copies of the device identifier hold `uuid`.
+    void useIdentifier(const std::string& uuid) const {
+        engine::keyValueStore().setString("UUID", uuid);
+        if (!engine::keyValueStore().flush()) throw std::runtime_error("cannot store the identifier");
+        directory.write("identifier", uuid + "\n");
     }
 };
 
@@ -149,6 +163,87 @@ TEST_F(StartUp, SetsEveryUnreadableFileAsideWithoutOverwritingAnother) {
     }
     for (n = 0; n < std::ssize(unreadable); ++n) EXPECT_TRUE(bytesOf(aside(n + 1)) == unreadable[n]) << n;
     EXPECT_FALSE(log.contains(getDbPass()));
+}
+
+TEST_F(StartUp, AWrongKeyLeavesAnUnfinishedCommitWholeForTheRightOne) {
+    const fs::path journal = file().string() + "-journal";
+    const fs::path asideJournal = aside(1).string() + "-journal";
+    const std::string rightIdentifier = getUUID();
+    writeSave(4);
+    const std::string old = bytesOf(file());
+    const auto goldAndItems = [](const fs::path& save) {
+        return Database(save, getDbPass())
+            .query("SELECT GOLD, (SELECT count(*) FROM ITEM WHERE GET_FLG = 1) FROM INFO");
+    };
+    const std::vector<SqlRow> beforeThePurchase = goldAndItems(file());
+    // The gold lies on an earlier page than the items, so that a kill between them leaves the price paid alone.
+    const auto purchase = [this] {
+        connect().execute("begin; UPDATE INFO SET GOLD = 0; UPDATE ITEM SET GET_FLG = 1; commit");
+    };
+    int torn = 0;
+    for (int bytes = pageSize; killAt(bytes, purchase); bytes += pageSize) {
+        SCOPED_TRACE(bytes);
+        if (fs::exists(journal) && bytesOf(file()) != old) {
+            ++torn;
+            useIdentifier("another-device");
+            open();
+            expectFreshGame();
+            EXPECT_TRUE(fs::exists(asideJournal));
+
+            // Killed between moving the save and its journal, the next start moves the journal on.
+            close();
+            fs::remove(file());
+            fs::rename(asideJournal, journal);
+            open();
+            EXPECT_TRUE(fs::exists(asideJournal));
+
+            close();
+            useIdentifier(rightIdentifier);
+            EXPECT_EQ(goldAndItems(aside(1)), beforeThePurchase);
+            fs::remove(aside(1));
+        }
+        close();
+        fs::remove(journal);
+        replaceFile(old);
+    }
+    EXPECT_GT(torn, 2);
+}
+
+TEST_F(StartUp, BelongsToOneCopyOfTheGameThroughAnyOfItsNames) {
+    writeSave(4);
+    open();
+    const std::shared_ptr<Database> running = BaseData::shared()->dbHandle;
+    const std::string bytes = bytesOf(file());
+    const TempDirectory elsewhere;
+    const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> names[] = {
+        {"links", [](const fs::path& to, const fs::path& link) { fs::create_symlink(to, link); }},
+        {"another name", [](const fs::path& to, const fs::path& link) { fs::create_hard_link(to, link); }},
+    };
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : fs::directory_iterator(elsewhere.path())) fs::remove(entry.path());
+        for (const char* each : {"vandrel2.db", "settings.json", "identifier"})
+            name(directory.path() / each, elsewhere.path() / each);
+        engine::files::setWritableDirectory(elsewhere.path());
+        EXPECT_THAT([] { VandrelDB().onCreate(); }, testing::ThrowsMessage<SaveError>(HasSubstr("another copy")));
+        engine::files::setWritableDirectory(directory.path());
+    }
+    EXPECT_TRUE(bytesOf(file()) == bytes);
+    EXPECT_EQ(running->query("SELECT GOLD FROM INFO"), std::vector<SqlRow>{{777}});
+}
+
+TEST_F(StartUp, TheNoticeOfAFileSetAsideOutlivesAKillUntilItIsTold) {
+    replaceFile("not a database");
+    killAt(std::numeric_limits<int>::max(), [this] {
+        open();
+        raise(SIGKILL);
+    });
+    const std::vector<std::string> aside{"vandrel2.db.unreadable-1"};
+    EXPECT_EQ(untoldSetAside(), aside);
+    open();
+    EXPECT_EQ(untoldSetAside(), aside);
+    toldSetAside();
+    EXPECT_EQ(untoldSetAside(), std::vector<std::string>{});
 }
 
 TEST_F(StartUp, LeavesALockedFileAlone) {

@@ -34,9 +34,8 @@ rm "$work/assets/sheets/menu.plist" "$work/assets/sheets/menu2.pvr.ccz"
 refuses "(sheets/menu.plist, sheets/menu2.pvr.ccz): run scripts/play" env LD_LIBRARY_PATH="$(dirname "$game")" \
     "$work/moved"
 
-mkdir "$work/damaged"
-echo '{"UUID": "cut' >"$work/damaged/settings.json"
-refuses "settings.json" "$game" --save "$work/damaged"
+mkdir -p "$work/damaged/vandrel2.db"
+refuses "vandrel2.db" "$game" --save "$work/damaged"
 
 # A sound card that is not there gets one line, the game's own.
 SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 "$game" 2>"$work/first.log" &

@@ -29,8 +29,7 @@ fail() {
 }
 
 # A refusal stays on the screen until the player closes it, and the game still fails.
-mkdir "$work/damaged"
-echo '{"UUID": "cut' >"$work/damaged/settings.json"
+mkdir -p "$work/damaged/vandrel2.db"
 "$game" --save "$work/damaged" 2>"$work/refusal" &
 refused=$!
 box=
@@ -46,7 +45,7 @@ status=0
 timeout 10 tail --pid=$refused -f /dev/null || fail "the refusal did not close"
 wait $refused || status=$?
 ((status == 1)) || fail "a refusal should exit with 1, not $status"
-grep -q "settings.json" "$work/refusal" || fail "the refusal was not printed too: $(cat "$work/refusal")"
+grep -q "vandrel2.db" "$work/refusal" || fail "the refusal was not printed too: $(cat "$work/refusal")"
 
 # geometry WINDOW: its size, as WIDTHxHEIGHT
 geometry() {

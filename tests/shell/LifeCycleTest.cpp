@@ -5,6 +5,7 @@
 #include "Classes/shell/InitialScene.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/base/Environment.h"
+#include "engine/files/Files.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/PlatformFakes.h"
 
@@ -29,28 +30,59 @@ TEST_F(LifeCycle, EitherCopyOfTheIdentifierKeepsTheProgress) {
     namespace fs = std::filesystem;
     const fs::path settings = saveDirectory() / "settings.json";
     const fs::path copy = saveDirectory() / "identifier";
-    const auto write = [](const fs::path& file, const char* bytes) { return [=] { std::ofstream(file) << bytes; }; };
+    const auto write = [](const fs::path& file, std::string bytes) { return [=] { std::ofstream(file) << bytes; }; };
     const auto remove = [](const fs::path& file) { return [=] { fs::remove(file); }; };
-    const std::pair<const char*, std::function<void()>> losses[] = {
-        {"settings.json deleted", remove(settings)},
-        {"settings.json emptied", write(settings, "")},
-        {"settings.json without the identifier", write(settings, "{}")},
-        {"the copy deleted", remove(copy)},
-        {"the copy emptied", write(copy, "")},
+    const auto change = [](const fs::path& file, std::string (*edit)(std::string)) {
+        return [=] {
+            const std::string edited = edit(engine::files::read(file).value());
+            std::ofstream(file) << edited;
+        };
+    };
+    struct Loss {
+        const char* what;
+        std::function<void()> lose;
+        const char* setAside;  ///< the file that the player is told of, if any
+    };
+    const Loss losses[] = {
+        {"settings.json deleted", remove(settings), nullptr},
+        {"settings.json emptied", write(settings, ""), nullptr},
+        {"settings.json without the identifier", write(settings, "{}"), nullptr},
+        {"the copy deleted", remove(copy), nullptr},
+        {"the copy emptied", write(copy, ""), nullptr},
+        {"settings.json holding another identifier", write(settings, R"({"UUID": "another-device"})"),
+         "settings.json.unused-1"},
+        {"the copy holding another identifier", write(copy, "another-device\n"), "identifier.unused-1"},
+        {"a bit of settings.json flipped", change(settings, [](std::string s) { return s.replace(0, 1, "z"); }),
+         "settings.json.unreadable-1"},
+        {"settings.json behind a BOM", change(settings, [](std::string s) { return "\xEF\xBB\xBF" + s; }),
+         "settings.json.unreadable-2"},
+        {"settings.json with a NUL", change(settings, [](std::string s) { return s.insert(1, 1, '\0'); }),
+         "settings.json.unreadable-3"},
+        {"settings.json cut short", change(settings, [](std::string s) { return s.substr(0, s.size() / 2); }),
+         "settings.json.unreadable-4"},
+        {"the copy behind a BOM", change(copy, [](std::string s) { return "\xEF\xBB\xBF" + s; }),
+         "identifier.unused-2"},
     };
     start();
     sql("UPDATE INFO SET GOLD = 777");
     host.uuid = "another-device";
-    for (const auto& [what, lose] : losses) {
+    for (const auto& [what, lose, setAside] : losses) {
         SCOPED_TRACE(what);
         relaunch();
         lose();
         start();
         EXPECT_EQ(number("SELECT GOLD FROM INFO"), 777);
         EXPECT_EQ(host.uuidRequests, 1);
-        EXPECT_TRUE(state().saveSetAside.empty());
+        wait(3);
+        if (setAside) {
+            EXPECT_TRUE(shows(setAside));
+            EXPECT_TRUE(fs::exists(saveDirectory() / setAside));
+            tapButton(InitialScene::noticeCloseTag);
+        }
+        EXPECT_FALSE(shows("set aside"));
     }
-    EXPECT_EQ(std::vector(fs::directory_iterator(saveDirectory()), {}).size(), 3);  // the save and both copies
+    // The save, both copies, and each that was set aside.
+    EXPECT_EQ(std::vector(fs::directory_iterator(saveDirectory()), {}).size(), 3 + 7);
 }
 
 TEST_F(LifeCycle, ASaveSetAsideIsNamedToThePlayerBeforeTheNewGame) {
@@ -63,6 +95,9 @@ TEST_F(LifeCycle, ASaveSetAsideIsNamedToThePlayerBeforeTheNewGame) {
     EXPECT_EQ(number("SELECT GOLD FROM INFO"), 0);
     EXPECT_TRUE(std::filesystem::exists(saveDirectory() / "vandrel2.db.unreadable-1"));
 
+    // Until the player has seen it, the notice outlives the game.
+    relaunch();
+    start();
     wait(3);
     EXPECT_TRUE(shows("vandrel2.db.unreadable-1"));
     tap(568, 320);

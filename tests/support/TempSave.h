@@ -17,7 +17,7 @@ public:
     TempSave() {
         BaseData::reset();
         engine::files::setWritableDirectory(directory.path());
-        ensureUUID();
+        ensureUUID(VandrelDB::opensWith);
     }
     ~TempSave() { BaseData::reset(); }
 

@@ -54,7 +54,7 @@ Driver::~Driver() {
 
 std::vector<SqlRow> Driver::sql(const std::string& statement) {
     if (!BaseData::shared()->dbHandle) {
-        ensureUUID();
+        ensureUUID(VandrelDB::opensWith);
         VandrelDB().onCreate();
     }
     return BaseData::shared()->dbHandle->query(statement);

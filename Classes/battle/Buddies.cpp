@@ -1,5 +1,7 @@
 #include "Classes/battle/Buddies.h"
 
+#include <algorithm>
+
 #include "Classes/common/Animations.h"
 #include "Classes/common/Constants.h"
 #include "Classes/common/Random.h"
@@ -10,9 +12,12 @@ namespace {
 
 using namespace engine::act;
 
-constexpr float otomoAreaX = 945;
-constexpr float otomoAreaY = 61;
-constexpr float otomoTekiAreaX = 133;
+/// The buddy walks up and down the deck between these heights.
+constexpr float deckFront = 40;
+constexpr float deckBack = 100;
+constexpr float enemyBuddyStep = 50;
+/// How far the enemy buddy walks to the right of where it joins.
+constexpr float enemyBuddyRange = 100;
 
 constexpr int facingViewerTile = 1;
 constexpr int facingLeftTile = 6;
@@ -27,12 +32,6 @@ const Direction directions[]{
     {animWalkUp, {0, 30}},    {animWalkUpRight, {30, 30}},    {animWalkRight, {30, 0}}, {animWalkDownRight, {30, -30}},
     {animWalkDown, {0, -30}}, {animWalkDownLeft, {-30, -30}}, {animWalkLeft, {-30, 0}}, {animWalkUpLeft, {-30, 30}},
 };
-
-bool staysOnDeck(Vec2 from, Vec2 step) {
-    const bool across = step.x == 0 || (step.x > 0 ? from.x < otomoAreaX + 60 : from.x > otomoAreaX);
-    const bool along = step.y == 0 || (step.y > 0 ? from.y <= otomoAreaY : from.y > otomoAreaY);
-    return across && along;
-}
 
 AnimatedSprite* addBuddySprite(const Canvas& canvas, const Item& item, Vec2 position, int tile) {
     AnimatedSprite* sprite = canvas.figure(itemFrameName(ItemKind::Otomo, item.num), position, 6, 2.7f);
@@ -49,8 +48,12 @@ void spinAndLeap(AnimatedSprite* sprite, const AnimateData& spin, float height) 
 
 Buddy::Buddy(const Canvas& canvas, BuddyRecord buddyRecord, int affection)
     : record(std::move(buddyRecord)),
-      otomoSprite_(addBuddySprite(canvas, record.item, {1045, 100}, facingLeftTile)),
+      otomoSprite_(addBuddySprite(canvas, record.item, {1045, deckBack}, facingLeftTile)),
       stepSeconds_(affection >= rules::maxAffectionLevel ? 1 : 2) {}
+
+void Buddy::standBeside(const ExSprite& hero) {
+    otomoSprite_->setX(hero.worldBounds().maxX() + buddyGap);
+}
 
 Vec2 Buddy::hand() const {
     return otomoSprite_->getPosition() + Vec2{otomoSprite_->getWidth() / 2, otomoSprite_->getHeight() / 2 + 10};
@@ -67,7 +70,9 @@ bool Buddy::takeTurn(bool mayAct) {
             return true;
         }
         otomoSprite_->animate(directions[choice].walk);
-        if (!staysOnDeck(otomoSprite_->getPosition(), directions[choice].step)) continue;
+        // Beside the hero there is room only to walk up and down.
+        const float y = otomoSprite_->getY() + directions[choice].step.y;
+        if (directions[choice].step.x != 0 || y < deckFront || y > deckBack) continue;
         otomoSprite_->runAction(moveBy(stepSeconds_, directions[choice].step));
         break;
     }
@@ -88,8 +93,10 @@ Vec2 EnemyBuddy::hand() const {
            Vec2{otomoTekiSprite_->getWidth() + 10, otomoTekiSprite_->getHeight() / 2 + 10};
 }
 
-void EnemyBuddy::join(Vec2 place, float distance, float seconds) {
+void EnemyBuddy::join(Vec2 place, float farthest, float distance, float seconds) {
     state_ = State::Fighting;
+    left_ = place.x;
+    right_ = std::max(place.x, std::min(place.x + enemyBuddyRange, farthest));
     otomoTekiSprite_->stopAllActions();
     otomoTekiSprite_->setVisible(true);
     otomoTekiSprite_->setOpacity(255);
@@ -103,11 +110,11 @@ bool EnemyBuddy::takeTurn() {
     switch (rules::pick(randomHundredths, 3)) {
         case 0:
             otomoTekiSprite_->animate(animWalkRight);
-            if (x < otomoTekiAreaX + 100) otomoTekiSprite_->runAction(moveBy(stepSeconds, {50, 0}));
+            if (x + enemyBuddyStep <= right_) otomoTekiSprite_->runAction(moveBy(stepSeconds, {enemyBuddyStep, 0}));
             return false;
         case 1:
             otomoTekiSprite_->animate(animWalkLeft);
-            if (x > otomoTekiAreaX) otomoTekiSprite_->runAction(moveBy(stepSeconds, {-50, 0}));
+            if (x - enemyBuddyStep >= left_) otomoTekiSprite_->runAction(moveBy(stepSeconds, {-enemyBuddyStep, 0}));
             return false;
         default: spinAndLeap(otomoTekiSprite_, animSpin, 40); return true;
     }

@@ -5,10 +5,17 @@
 
 namespace battle {
 
-/// The hero's buddy, which wanders about the deck and now and then helps.
+/// A buddy stands this far from the figure of the one it sides with.
+constexpr float buddyGap = 4;
+
+/// The hero's buddy, which wanders up and down the deck beside the hero and now and then helps.
 class Buddy {
 public:
     Buddy(const Canvas& canvas, BuddyRecord buddyRecord, int affection);
+
+    float width() const { return otomoSprite_->worldBounds().width; }
+    /// Takes its place at the hero's right, clear of his figure.
+    void standBeside(const ExSprite& hero);
 
     /// Seconds that one step takes; a fond buddy is twice as lively.
     float stepSeconds() const { return stepSeconds_; }
@@ -34,10 +41,12 @@ public:
 
     bool isWaiting() const { return state_ == State::Waiting; }
     bool isFighting() const { return state_ == State::Fighting; }
+    float width() const { return otomoTekiSprite_->worldBounds().width; }
     Vec2 hand() const;
 
-    /// Comes in from `distance` further left, along with the cliff.
-    void join(Vec2 place, float distance, float seconds);
+    /// Comes in from `distance` further left, along with the cliff, to stand at `place` and walk no further right
+    /// than `farthest`.
+    void join(Vec2 place, float farthest, float distance, float seconds);
     /// Steps left or right, or leaps to act. True if it acts.
     bool takeTurn();
 
@@ -55,6 +64,9 @@ private:
 
     AnimatedSprite* otomoTekiSprite_;
     State state_ = State::Waiting;
+    /// Where it may walk to, left and right.
+    float left_ = 0;
+    float right_ = 0;
 };
 
 }  // namespace battle

@@ -51,19 +51,24 @@ void MainScene::monAppear() {
 }
 
 void MainScene::slideMonsterIn(float seconds) {
+    const bool buddyComes = enemyBuddyComes();
+    // The two share the cliff side by side.
+    if (buddyComes) monster.makeRoomBeside(otomoTeki->width());
     scenery.slideCliffIn(seconds);
     monster.slideIn(seconds);
     monster.showAura();
-    if (!otomoTeki) return;
+    if (!buddyComes) return;
+    const float cliffWidth = scenery.cliff()->getWidth();
+    const Vec2 place = monster.beside() - Vec2{0, venue.isWitchStage() ? 6.0f : 0.0f};
+    otomoTeki->join(place, cliffWidth - otomoTeki->width(), cliffWidth, seconds);
+}
 
-    const float distance = scenery.cliff()->getWidth();
+bool MainScene::enemyBuddyComes() const {
+    if (!otomoTeki) return false;
     const bool first = journey.kyori() == 1;
-    if (venue.isWitchStage()) {
-        if (monster.isAnimated() && !first) otomoTeki->join(monster.home() - Vec2{0, 6}, distance, seconds);
-        return;
-    }
+    if (venue.isWitchStage()) return monster.isAnimated() && !first;
     const bool mayBringBuddy = otomoTeki->isWaiting() && !monster.isTreasureBox() && (first || !monster.isAnimated());
-    if (mayBringBuddy && randomHundredths() < enemyBuddyChance) otomoTeki->join(monster.home(), distance, seconds);
+    return mayBringBuddy && randomHundredths() < enemyBuddyChance;
 }
 
 /// Lets the opponent say its lines, and returns the seconds until the fight may begin.

@@ -47,6 +47,13 @@ float Hero::chestY() const {
     return playerSprite_->getY() + playerSprite_->getHeight() * figureScale / 2;
 }
 
+void Hero::makeRoomBeside(float width) {
+    const float overhang = playerSprite_->worldBounds().maxX() + width - screenWidth;
+    if (overhang <= 0) return;
+    playerSprite_->setX(playerSprite_->getX() - overhang);
+    playerKage_->setX(playerKage_->getX() - overhang);
+}
+
 void Hero::walkIn(float seconds) {
     constexpr float distance = 210;
     playerSprite_->animate(animWalk);

@@ -19,6 +19,8 @@ public:
     Vec2 position() const { return playerSprite_->getPosition(); }
     float chestY() const;
 
+    /// Makes room on the right for a buddy of that width, if the screen has too little.
+    void makeRoomBeside(float width);
     void walkIn(float seconds);
     void hop();
     void stagger();

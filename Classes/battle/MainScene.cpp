@@ -116,6 +116,8 @@ void MainScene::addBuddies() {
         const auto item = ItemDao().findById(owned.itemId);
         rules::addBuddyPerks(party.perks, *item);
         otomo.emplace(canvas, armBuddy(*item, owned.level, party.perks.otomoPerk), owned.level);
+        hero.makeRoomBeside(buddyGap + otomo->width());
+        otomo->standBeside(*hero.sprite());
     }
     if (auto record = loadEnemyBuddy(venue)) otomoTeki.emplace(canvas, std::move(*record));
 }

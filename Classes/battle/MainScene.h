@@ -135,6 +135,7 @@ private:
     battle::MonsterLook lookOf(const Mon& mon) const;
     void monAppear();
     void slideMonsterIn(float seconds);
+    bool enemyBuddyComes() const;
     float speak();
 
     // Endings.cpp

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/battle/Buddies.h"
 #include "Classes/battle/Hero.h"
 #include "Classes/common/Animations.h"
 #include "Classes/common/Random.h"
@@ -61,6 +62,16 @@ void Monster::become(std::shared_ptr<Mon> mon, const MonsterLook& look) {
 
 bool Monster::isTreasureBox() const {
     return rules::isBox(*mon_, SpecialMonNum::TreasureBox);
+}
+
+void Monster::makeRoomBeside(float width) {
+    const float half = monSprite_->getWidth() * figureScale / 2;
+    const float overhang = home_.x + half + buddyGap + width - cliff_->getWidth();
+    if (overhang > 0) home_.x -= std::min(overhang, std::max(home_.x - half, 0.0f));
+}
+
+Vec2 Monster::beside() const {
+    return home_ + Vec2{monSprite_->getWidth() * figureScale / 2 + buddyGap, 0};
 }
 
 Vec2 Monster::centre() const {

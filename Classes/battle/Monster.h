@@ -30,6 +30,10 @@ public:
     /// It neither fights nor can be drained.
     bool isTreasureBox() const;
     Vec2 home() const { return home_; }
+    /// Stands further left, if need be, so that a figure of that width fits on the cliff at its right.
+    void makeRoomBeside(float width);
+    /// The foot of the place at its right, clear of its figure.
+    Vec2 beside() const;
     Vec2 centre() const;
 
     Vitals vitals() const override { return {mon_->hp, mon_->nowHp, mon_->bp, mon_->nowBp}; }

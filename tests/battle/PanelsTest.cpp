@@ -115,16 +115,43 @@ protected:
         return found.str();
     }
 
+    /// Plays the fight for a minute, throwing whatever is ready, and fails on the first frame of which `faultsNow`
+    /// has something to say.
+    void play(const std::function<std::string()>& faultsNow) {
+        const Fight& fight = GetParam();
+        sql("UPDATE INFO SET STAGE = 99, LEVEL = 999");
+        sql("UPDATE STAGE SET CLEAR_FLG = 1, KYORI = 2 WHERE STAGE > 10");
+        // Strong enough to see the boss within the minute, not so strong that the foes throw nothing.
+        sql("UPDATE ITEM SET KOUGEKI = KOUGEKI * 4, BP = 0 WHERE ID IN (1, 2)");
+        launch();
+        if (fight.draws) pinDraws(*fight.draws);
+        state().mahojinEvent = fight.inTheStory;
+        enter(fight.stage, fight.rank);
+        ASSERT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }, 10));
+        noteCounters();
+        std::ignore = fightUntil(
+            [&] {
+                const std::string found = faultsNow();
+                EXPECT_EQ(found, "") << "at " << fight.name;
+                return !found.empty() || isHome() || offers(BattleTag::BtnTettai);
+            },
+            60);
+    }
+
+    /// A fighter's own figure, not a ghost or a picture on a panel.
+    static bool isFigure(const Drawn& each) {
+        const std::string frame = frameOf(*each.node);
+        return each.node == each.top && !frame.empty() &&
+               (std::isdigit(frame.front()) || (frame.front() == 'p' && std::isdigit(frame[1])));
+    }
+
     /// The top of the figure on the number's side of the screen, if one is standing there.
     static std::optional<float> fighterBelow(const std::vector<Drawn>& nodes, const Drawn& number) {
         constexpr float hop = 20;
         const bool left = number.rect.centre().x < screenCentre.x;
         std::optional<float> top;
         for (const Drawn& each : nodes) {
-            const std::string frame = frameOf(*each.node);
-            const bool figure =
-                !frame.empty() && (std::isdigit(frame.front()) || (frame.front() == 'p' && std::isdigit(frame[1])));
-            if (!figure || each.node != each.top || (each.rect.centre().x < screenCentre.x) != left) continue;
+            if (!isFigure(each) || (each.rect.centre().x < screenCentre.x) != left) continue;
             top = std::max(top.value_or(0), each.rect.maxY() - hop);
         }
         return top;
@@ -147,34 +174,34 @@ protected:
 };
 
 TEST_P(WhatFlies, PassesUnderThePanelsAndItsNumbersStandClearOverTheHeads) {
-    const Fight& fight = GetParam();
-    sql("UPDATE INFO SET STAGE = 99, LEVEL = 999");
-    sql("UPDATE STAGE SET CLEAR_FLG = 1, KYORI = 2 WHERE STAGE > 10");
-    // Strong enough to see the boss within the minute, not so strong that the foes throw nothing.
-    sql("UPDATE ITEM SET KOUGEKI = KOUGEKI * 4, BP = 0 WHERE ID IN (1, 2)");
-    launch();
-    if (fight.draws) pinDraws(*fight.draws);
-    state().mahojinEvent = fight.inTheStory;
-    enter(fight.stage, fight.rank);
-    ASSERT_TRUE(waitUntil([] { return offers(BattleTag::Buki1); }, 10));
-    noteCounters();
-
     int numbersSeen = 0;
     int shotsSeen = 0;
-    // Long enough for the boss of a stage, and for a few champions of the arena.
-    std::ignore = fightUntil(
-        [&] {
-            const std::string found = faults();
-            EXPECT_EQ(found, "") << "at " << fight.name;
-            for (const Drawn& each : drawn()) {
-                numbersSeen += kindOf(each) == Kind::Number && each.node != each.top;
-                shotsSeen += frameOf(*each.top) == "kijun.png";
-            }
-            return !found.empty() || isHome() || offers(BattleTag::BtnTettai);
-        },
-        60);
+    play([&] {
+        for (const Drawn& each : drawn()) {
+            numbersSeen += kindOf(each) == Kind::Number && each.node != each.top;
+            shotsSeen += frameOf(*each.top) == "kijun.png";
+        }
+        return faults();
+    });
     EXPECT_GT(numbersSeen, 0);
     EXPECT_GT(shotsSeen, 0);
+}
+
+TEST_P(WhatFlies, HasEachBuddyStandClearBesideItsFighter) {
+    play([&] {
+        // When a fight is over, a buddy may leap across to change sides.
+        if (!offers(BattleTag::Buki1) && !offers(BattleTag::Buki2)) return std::string();
+        const std::vector<Drawn> nodes = drawn();
+        std::ostringstream found;
+        for (const Drawn& buddy : nodes) {
+            if (buddy.node != buddy.top || !frameOf(*buddy.node).starts_with("otomo")) continue;
+            for (const Drawn& fighter : nodes) {
+                if (isFigure(fighter) && !buddy.rect.intersection(fighter.rect).empty())
+                    found << describe(buddy) << " on " << describe(fighter) << "; ";
+            }
+        }
+        return found.str();
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, WhatFlies,

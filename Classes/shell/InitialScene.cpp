@@ -46,18 +46,19 @@ const SetAsideNotice& noticeOf(const std::string& newName) {
     return newName.find(".unreadable-") != std::string::npos ? damagedKey : otherKey;
 }
 
-/// Where each character stands on the foreground. The last one floats above the others.
-constexpr std::array<Vec2, characterCount> places{{{20, 180},
-                                                   {110, 190},
-                                                   {70, 150},
-                                                   {150, 160},
-                                                   {220, 180},
-                                                   {190, 120},
-                                                   {265, 135},
-                                                   {325, 185},
-                                                   {340, 110},
-                                                   {280, 80},
-                                                   {255, 275}}};
+/// Where each character stands on the foreground: the first six along the back of the meadow, the next four in front,
+/// low enough that no head hides a face behind it, and the last one floating above the others.
+constexpr std::array<Vec2, characterCount> places{{{14, 200},
+                                                   {86, 200},
+                                                   {158, 200},
+                                                   {230, 200},
+                                                   {302, 200},
+                                                   {374, 200},
+                                                   {80, 120},
+                                                   {160, 120},
+                                                   {240, 120},
+                                                   {320, 120},
+                                                   {250, 305}}};
 
 void slide(ExSprite& scenery, float fromX, float toX) {
     scenery.setX(fromX);
@@ -77,7 +78,8 @@ void addShadow(ResourceUtil& util, AnimatedSprite& figure) {
 void walkIn(ResourceUtil& util, AnimatedSprite& figure, int index) {
     const float seconds = 0.3f * static_cast<float>(index);
     figure.setScale(3);
-    figure.setLocalZOrder(1);
+    // Whoever stands lower on the screen is nearer.
+    figure.setLocalZOrder(-static_cast<int>(places[index].y));
     figure.animate(animTitleTaiki);
     figure.runAction(moveTo(seconds, places[index]));
     figure.after(seconds, [&figure] { figure.stopAnimation(restingTile); });

@@ -3,6 +3,7 @@
 #include "Classes/battle/WeaponButton.h"
 #include "Classes/home/TabBar.h"
 #include "Classes/home/story/Story.h"
+#include "Classes/home/story/help/HelpOverlay.h"
 #include "Classes/home/story/script/Screenplay.h"
 #include "engine/base/Log.h"
 #include "tests/home/StoryTest.h"
@@ -12,6 +13,13 @@ namespace {
 
 using enum EventId;
 using Events = std::vector<EventId>;
+
+/// How far a tail's tip is from the figure in `frame`.
+float reachOf(const engine::Rect& frame, engine::Vec2 tip) {
+    const engine::Rect figure = figureIn(frame);
+    return std::hypot(std::max({figure.x - tip.x, 0.f, tip.x - figure.maxX()}),
+                      std::max({figure.y - tip.y, 0.f, tip.y - figure.maxY()}));
+}
 
 /// The speakers' codes and the directions, which the staging and the choreography rely on.
 std::string outlineOf(const Script& script) {
@@ -116,20 +124,28 @@ protected:
         EXPECT_GT(last(named("backUnder.png")), last(isSignOrTab));
     }
 
-    /// The ending's stage, with the maiden speaking from above the parade.
+    /// The ending's stage, with the maiden speaking from above the parade, and every face in view.
     void expectAStageOfItsOwn() {
         expectTheTownHidden();
         const Look screen = look();
         const std::optional<Look::Sprite> balloon = screen.sprite("hukidashiDai2.png");
-        ASSERT_TRUE(balloon);
-        int paraders = 0;
+        const std::optional<engine::Vec2> tip = home().help->tailTip();
+        ASSERT_TRUE(balloon && tip);
+        EXPECT_THAT(hiddenFaces(screen), testing::IsEmpty());
+        std::vector<Look::Sprite> paraders;
         for (const Look::Sprite& sprite : screen.sprites) {
             const bool isFigure = sprite.frame.size() > 1 && sprite.frame[0] == 'p' && std::isdigit(sprite.frame[1]);
             if (!isFigure) continue;
-            ++paraders;
-            EXPECT_TRUE(balloon->rect.intersection(sprite.rect).empty()) << sprite.frame << " is hidden";
+            paraders.push_back(sprite);
+            EXPECT_TRUE(balloon->rect.intersection(faceIn(sprite.rect)).empty()) << sprite.frame << " is hidden";
         }
-        EXPECT_EQ(paraders, 10);
+        EXPECT_EQ(paraders.size(), 10);
+        // Her tail ends on her, nearer to her than to anyone else.
+        const auto distance = [&tip](const Look::Sprite& figure) { return reachOf(figure.rect, *tip); };
+        const auto nearest = std::ranges::min_element(paraders, {}, distance);
+        ASSERT_NE(nearest, paraders.end());
+        EXPECT_TRUE(nearest->frame.starts_with("p2_")) << nearest->frame;
+        EXPECT_LE(distance(*nearest), 4);
     }
 
     void expectTown(const std::string& music) {
@@ -151,9 +167,18 @@ private:
             expectTailOnSpeaker(read_[event].back());
         }
         if (dialogue().noticeAwaitsTap()) {
-            const Look::Text notice = look().texts.back();
+            const Look screen = look();
+            const Look::Text notice = screen.texts.back();
             EXPECT_LT(notice.rect.width, screenWidth - 40) << notice.text;
             read_[event].push_back(notice.text);
+            // Solid, and clear of every head.
+            const std::optional<Look::Sprite> band = screen.sprite(Look::box);
+            ASSERT_TRUE(band && band->rect.contains(notice.rect.centre())) << "the band can be seen through";
+            for (const Look::Sprite& figure : screen.sprites) {
+                const bool crosses = !band->rect.intersection(faceIn(figure.rect)).empty();
+                EXPECT_FALSE(figure.frame.find('_') != std::string::npos && crosses)
+                    << "the band crosses a face: " << notice.text;
+            }
         }
         if (dialogue().lineAwaitsTap() || dialogue().noticeAwaitsTap()) {
             EXPECT_THAT(hiddenFaces(look()), testing::IsEmpty()) << read_[event].back();
@@ -184,12 +209,7 @@ private:
         // A voice from outside points the way to the door.
         const std::vector<const engine::Node*> inView = home().story->events.stage.figuresInView();
         if (std::ranges::find(inView, pointer.speaker) == inView.end()) return;
-        const auto distance = [&](const engine::Node* figure) {
-            const engine::Rect body = figureIn(figure->worldBounds());
-            const float across = std::max({body.x - pointer.tip.x, 0.f, pointer.tip.x - body.maxX()});
-            const float up = std::max({body.y - pointer.tip.y, 0.f, pointer.tip.y - body.maxY()});
-            return std::hypot(across, up);
-        };
+        const auto distance = [&](const engine::Node* figure) { return reachOf(figure->worldBounds(), pointer.tip); };
         const float toSpeaker = distance(pointer.speaker);
         // Of those within reach of the tip, it points at the one in front.
         constexpr float reach = 4;

@@ -6,6 +6,7 @@
 #include "engine/audio/SoundPlayer.h"
 #include "engine/files/Files.h"
 #include "tests/support/BlankSheet.h"
+#include "tests/support/Faces.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -52,8 +53,8 @@ TEST_F(TitleLayout, TheIntroRunsToItsTimeline) {
     EXPECT_NEAR(look().sprite("top.png").value().rect.x, 0, 0.01);
 
     const engine::Rect third = look().sprite("p3_3_12.png").value().rect;
-    EXPECT_NEAR(third.x, 1136 - 500 + 70, 0.01);
-    EXPECT_NEAR(third.y, 150, 0.01);
+    EXPECT_NEAR(third.x, 1136 - 500 + 158, 0.01);
+    EXPECT_NEAR(third.y, 200, 0.01);
 }
 
 TEST_F(TitleLayout, ThePartyIsThoseWhoHaveJoined) {
@@ -72,6 +73,17 @@ TEST_F(TitleLayout, ThePartyIsThoseWhoHaveJoined) {
         EXPECT_EQ(count("p"), figures) << progress;
         EXPECT_EQ(count("kage"), shadows) << progress;
     }
+}
+
+TEST_F(Title, TheWholePartyStandsWithEveryFaceInView) {
+    sql("UPDATE INFO SET STAGE = 99, EVENT8_FLG = 2, EVENT11_FLG = 2");
+    start();
+    wait(4);
+    const Look screen = look();
+    EXPECT_EQ(
+        std::ranges::count_if(screen.sprites, [](const Look::Sprite& each) { return each.frame.starts_with("p"); }),
+        11);
+    EXPECT_THAT(hiddenFaces(screen), testing::IsEmpty());
 }
 
 TEST_F(Title, HasAllItsAssets) {

@@ -1,5 +1,6 @@
 #include "Classes/home/story/Dialogue.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Classes/common/Screen.h"
@@ -24,8 +25,12 @@ constexpr float usualLean = -40;
 constexpr float leftwardLean = -150;
 
 constexpr float bandHeight = 90;
-constexpr std::uint8_t bandOpacity = 178;
 constexpr float bandOpeningSeconds = 1;
+/// How far the band may move from the middle of the screen, a step at a time, to cross no one's head.
+constexpr float bandStep = 10;
+constexpr float bandReach = 250;
+/// Where a figure's chin is, as a share of its frame's height: the band may cross it lower down.
+constexpr float chin = 0.35f;
 
 }  // namespace
 
@@ -107,15 +112,35 @@ Actor Dialogue::speakerOf(SpeakerCode speaker) const {
     }
 }
 
+float Dialogue::bandMiddle() const {
+    std::vector<engine::Rect> heads;
+    for (const engine::Node* figure : stage_.figuresInView()) {
+        const engine::Rect frame = figure->worldBounds();
+        heads.push_back({frame.x, frame.y + frame.height * chin, frame.width, frame.height * (1 - chin)});
+    }
+    const auto crossesAHead = [&](float middle) {
+        const engine::Rect band{0, middle - bandHeight / 2, screenWidth, bandHeight};
+        return std::ranges::any_of(heads, [&](const engine::Rect& head) { return !band.intersection(head).empty(); });
+    };
+    for (float shift = 0; shift <= bandReach; shift += bandStep) {
+        for (const float middle : {screenCentre.y + shift, screenCentre.y - shift}) {
+            if (!crossesAHead(middle)) return middle;
+        }
+    }
+    return screenCentre.y;
+}
+
 void Dialogue::showNotice(const std::string& text) {
-    narrationBand = resourceUtil.getRectangle(0, screenCentre.y, screenWidth, bandHeight);
+    const float middle = bandMiddle();
+    narrationBand = resourceUtil.getRectangle(0, middle, screenWidth, bandHeight);
     narrationBand->setAnchorPoint(anchor::middleLeft);
     narrationBand->setOpacity(0);
     narrationBand->setScaleY(0);
-    narrationBand->runAction(spawn(fadeTo(bandOpeningSeconds, bandOpacity), scaleTo(bandOpeningSeconds, 1)));
+    // Nothing behind it shows through its letters.
+    narrationBand->runAction(spawn(fadeIn(bandOpeningSeconds), scaleTo(bandOpeningSeconds, 1)));
     stage_.addInFront(*narrationBand);
 
-    narrationText = resourceUtil.getText(screenCentre.x, screenCentre.y, 40, text, false, FontType::RoundedMplus);
+    narrationText = resourceUtil.getText(screenCentre.x, middle, 40, text, false, FontType::RoundedMplus);
     narrationText->setAnchorPoint(anchor::centre);
     narrationText->setOpacity(0);
     narrationText->runAction(fadeIn(bandOpeningSeconds));

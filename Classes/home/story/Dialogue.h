@@ -46,6 +46,8 @@ private:
     void placeBalloon();
     Actor speakerOf(SpeakerCode speaker) const;
     void showNotice(const std::string& text);
+    /// The height of the middle of a notice's band: as near the screen's as it can be and cross no one's head.
+    float bandMiddle() const;
 
     EventStage& stage_;
     engine::Ref<SpeechBalloon> balloon;

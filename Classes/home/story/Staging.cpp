@@ -35,7 +35,7 @@ constexpr HouseholdMember household[] = {
     {CharacterId::Emperor, {{210, 120}, true, 2.75f}},
     {CharacterId::Maid, {{812, 80}, false, 2.8f}},
     {CharacterId::Witch, {{165, 75}, true}},
-    {CharacterId::Chloe, {{828, 270}, false, 2.6f}},
+    {CharacterId::Chloe, {{828, 250}, false, 2.6f}},
 };
 
 /// Where the party starts its walk into a foreign hall, by character: two rows, far enough apart that every face shows,

@@ -1,5 +1,6 @@
 #include "Classes/home/story/help/EndingShow.h"
 
+#include <span>
 #include <utility>
 
 #include "Classes/common/Random.h"
@@ -28,14 +29,15 @@ struct Marcher {
     bool fromLeft;
 };
 
+/// Along the street in front of the lower houses, a step apart so that no one hides another's face, with a gap for
+/// the maiden.
 constexpr Marcher marchers[] = {
-    {CharacterId::Lord, {528, 180}, false},     {CharacterId::Swordsman, {643, 175}, false},
-    {CharacterId::Hunter, {418, 175}, true},    {CharacterId::Mercenary, {308, 167}, true},
-    {CharacterId::Summoner, {758, 167}, false}, {CharacterId::Beastmaster, {873, 153}, false},
-    {CharacterId::Emperor, {198, 153}, true},   {CharacterId::Maid, {988, 132}, false},
-    {CharacterId::Witch, {88, 132}, true},
+    {CharacterId::Lord, {505, 92}, false},     {CharacterId::Swordsman, {600, 90}, false},
+    {CharacterId::Hunter, {410, 90}, true},    {CharacterId::Mercenary, {315, 86}, true},
+    {CharacterId::Summoner, {695, 86}, false}, {CharacterId::Beastmaster, {885, 80}, false},
+    {CharacterId::Emperor, {220, 80}, true},   {CharacterId::Maid, {980, 74}, false},
+    {CharacterId::Witch, {125, 74}, true},
 };
-
 constexpr float marchSeconds = 3;
 constexpr int rocketCount = 12;
 
@@ -86,7 +88,9 @@ void EndingShow::setStage(Node& layer) {
 std::optional<float> EndingShow::paradeTop() const {
     if (paraders_.size() < 2) return std::nullopt;
     float top = 0;
-    for (const AnimatedSprite* figure : paraders_) top = std::max(top, figure->worldBounds().maxY());
+    // The maiden is the first, and speaks.
+    for (const AnimatedSprite* figure : std::span(paraders_).subspan(1))
+        top = std::max(top, figure->worldBounds().maxY());
     return top;
 }
 
@@ -106,6 +110,8 @@ void EndingShow::parade(Node& layer, AnimatedSprite& maiden) {
         shadow->setOpacity(0);
         shadow->runAction(spawn(fadeTo(0.5f, Actor::shadowOpacity), moveTo(marchSeconds, marcher.place)));
     }
+    maiden.animate(animHomeWalkIn);
+    maiden.runAction(moveTo(marchSeconds, maidensPlace));
     jumpForJoy(layer, &maiden);
 }
 

@@ -9,6 +9,8 @@
 class EndingShow : public HomePart {
 public:
     static constexpr float seconds = 12.5f;
+    /// The maiden steps back into a gap in the parade, where the tail of her balloon comes down above the others.
+    static constexpr engine::Vec2 maidensPlace{787, 121};
 
     using HomePart::HomePart;
 
@@ -16,7 +18,7 @@ public:
     void setStage(engine::Node& layer);
     /// Plays on `layer`, where the party stays until the layer goes. The maiden is on screen already.
     void start(engine::Node& layer, AnimatedSprite& maiden);
-    /// The top of the highest head in the lined-up parade, or nothing before it has marched in.
+    /// The top of the highest head in the lined-up parade but the maiden's, or nothing before it has marched in.
     std::optional<float> paradeTop() const;
     /// Forgets the party, whose layer has gone.
     void end() {

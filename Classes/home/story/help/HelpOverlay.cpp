@@ -20,6 +20,8 @@ constexpr float walkInSeconds = 0.8f;
 constexpr std::uint8_t veilOpacity = 127;
 constexpr std::uint8_t endingVeilOpacity = 204;
 constexpr Vec2 balloonPlace{600, 159};
+/// Where the tail drawn in that balloon ends, from its lower left corner.
+constexpr Vec2 tailTip{232, 12};
 constexpr float paradeClearance = 6;
 
 constexpr BalloonStyle helpStyle{.frame = "hukidashiDai2.png",
@@ -183,12 +185,12 @@ void HelpOverlay::takeStand(const Stand& stand) {
 }
 
 void HelpOverlay::showPage() {
-    const Stand stand = standOf(helpMode, kaiwaIndex - firstPageOfMode_);
+    Stand stand = standOf(helpMode, kaiwaIndex - firstPageOfMode_);
+    // After the show the party stays lined up, and the maiden speaks from her place among them, above their heads.
+    const std::optional<float> paradeTop = ending_.paradeTop();
+    if (paradeTop) stand.guide = EndingShow::maidensPlace;
     takeStand(stand);
-    // After the show the party stays lined up, and the maiden speaks from above their heads.
-    if (const std::optional<float> paradeTop = ending_.paradeTop()) {
-        balloon->setY(std::max(stand.balloon.y, *paradeTop + paradeClearance));
-    }
+    if (paradeTop) balloon->setY(std::max(stand.balloon.y, *paradeTop + paradeClearance));
     balloon->setVisible(true);
     balloon->setText(kaiwaLines.at(kaiwaIndex));
     balloon->messagePlay();
@@ -213,6 +215,11 @@ void HelpOverlay::turnPage() {
 
 bool HelpOverlay::awaitsAnswer() const {
     return helpMode == HelpMode::Review && kaiwaIndex + 1 == std::ssize(kaiwaLines);
+}
+
+std::optional<Vec2> HelpOverlay::tailTip() const {
+    if (!balloon || !balloon->isVisible() || balloonStyle_ != &helpStyle) return std::nullopt;
+    return balloon->getPosition() + ::tailTip;
 }
 
 void HelpOverlay::answerReview(HomeTag tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
 
     /// Whether the review request has had its say, and can only be left by its buttons.
     bool awaitsAnswer() const;
+    /// Where the tail of the usual balloon ends on the screen, while it is up.
+    std::optional<engine::Vec2> tailTip() const;
     void answerReview(HomeTag tag);
 
     struct Stand;

@@ -19,8 +19,10 @@ calculate() {
 # shellcheck disable=SC2034 # for the scripts that source this one
 readonly wrapSeconds=4
 # The integrated loudness of every piece, in LUFS, unless its score sets it a `level` apart.
+# shellcheck disable=SC2034 # for the scripts that source this one
 readonly targetLoudness=-18.75
 # Where the peaks of music and effects are held, so that they stay under -1 dB between the samples too once encoded.
+# shellcheck disable=SC2034 # for the scripts that source this one
 readonly ceiling=-1.6
 
 # readScore SCORE MIDI: reads a score and writes it as MIDI. Prints its written length and where its loop starts, in

@@ -25,22 +25,30 @@ readonly targetLoudness=-18.75
 # shellcheck disable=SC2034 # for the scripts that source this one
 readonly ceiling=-1.6
 
-# readScore SCORE MIDI: reads a score and writes it as MIDI. Prints its written length and where its loop starts, in
+# The banks that play the scores: a list of names and sound font files, one a line. The first is the General MIDI
+# bank; an instrument may name another, which is loaded after it at a bank number of its own.
+banksOf() {
+  awk -v bank="${2:-}" 'NR > 1 && (bank == "" || $1 == bank) { print $1 }' "$1" | xargs
+}
+
+# readScore SCORE MIDI [BANKS]: reads a score and writes it as MIDI. Prints its written length and where its loop starts, in
 # seconds, how many LU it stands from the others, the seconds at which its sections join, as one list with commas,
 # and then its colour: the room it is played into and the effects that master it.
 readScore() {
-  awk -v midiFile="$2" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" -f "$studio/perform.awk" \
+  awk -v midiFile="$2" -v banks="$(banksOf "${3:-/dev/null}")" -f "$studio/score.awk" -f "$studio/harmony.awk" -f "$studio/midi.awk" -f "$studio/perform.awk" \
     "$studio/../instruments.txt" "$studio/../grooves.txt" "$studio/../colours.txt" "$1"
 }
 
-# perform SCORE SOUNDFONT WAV: plays a score and lets it ring out. Prints what `readScore` does, less the room.
+# perform SCORE BANKS WAV: plays a score and lets it ring out. Prints what `readScore` does, less the room.
 perform() {
   local output played
-  output=$(readScore "$1" "$work/score.mid") || return
+  output=$(readScore "$1" "$work/score.mid" "$2") || return
   read -r -a played <<<"$output"
+  awk 'NR > 1 { print "load", $2, 0, 10 * (NR - 1) }' "$2" >"$work/banks.txt"
   fluidsynth -niq -r "$rate" -g 0.3 -O float -F "$3" -o synth.dynamic-sample-loading=1 -o synth.lock-memory=0 \
     -o synth.chorus.active=0 -o synth.reverb.room-size="${played[4]}" -o synth.reverb.damp="${played[5]}" \
-    -o synth.reverb.width="${played[6]}" -o synth.reverb.level="${played[7]}" "$2" "$work/score.mid" >&2
+    -o synth.reverb.width="${played[6]}" -o synth.reverb.level="${played[7]}" -f "$work/banks.txt" \
+    "$(awk 'NR == 1 { print $2 }' "$2")" "$work/score.mid" >/dev/null
   echo "${played[@]:0:4}" "${played[@]:8}"
 }
 

@@ -2,17 +2,19 @@
 
 BEGIN {
   noteOff = 128; noteOn = 144; controlChange = 176; programChange = 192
-  volumeControl = 7; expressionControl = 11; panControl = 10; reverbControl = 91
+  bankControl = 0; volumeControl = 7; expressionControl = 11; panControl = 10; reverbControl = 91
   drumChannel = 9
   ringOutSeconds = 4
 }
 
+# A kit from a bank of its own plays its keys on an ordinary channel, chosen by the bank's number.
 function setUpChannel(name,    instrument, channel, isDry) {
   instrument = partInstrument[name]
   if (channelsUsed == drumChannel) channelsUsed++
-  channel = channelOf[name] = instrument in isKit ? drumChannel : channelsUsed++
+  channel = channelOf[name] = instrument in isKit && bankOf[instrument] == "" ? drumChannel : channelsUsed++
   # Reverberation would only muddy the bass and blur the drums.
   isDry = name == "bass" || instrument in isKit
+  if (bankOf[instrument] != "") addEvent(starts, 0, (controlChange + channel) " " bankControl " " bankNumber[bankOf[instrument]])
   addEvent(starts, 0, (programChange + channel) " " programOf[instrument])
   addEvent(starts, 0, (controlChange + channel) " " volumeControl " " partVolume[name])
   addEvent(starts, 0, (controlChange + channel) " " panControl " " (64 + partPan[name]))
@@ -22,6 +24,7 @@ function setUpChannel(name,    instrument, channel, isDry) {
 function addEvent(events, tick, bytes) {
   tick = int(tick + 0.5)
   events[tick] = events[tick] "," bytes
+  if (tick > lastEventTick) lastEventTick = tick
 }
 
 function addNote(name, pitch, from, to, velocity) {
@@ -43,16 +46,19 @@ function variableLength(value,    bytes) {
   return bytes " "
 }
 
-function trackBytes(lastTick,    track, tick, previous, events, count, i) {
+# A note that a player holds a little past the last bar still ends: every event is written, and the track then runs
+# on to let the last bar ring out. A note left sounding would never let the synthesizer finish.
+function trackBytes(lastTick,    track, tick, previous, events, count, i, ringOut) {
   track = "0 255 81 3" bigEndian(int(60000000 / tempo + 0.5), 3)
-  for (tick = 0; tick <= lastTick; tick++) {
+  for (tick = 0; tick <= lastEventTick; tick++) {
     count = split(ends[tick] starts[tick], events, ",")
     for (i = 2; i <= count; i++) {
       track = track variableLength(tick - previous) events[i]
       previous = tick
     }
   }
-  return track variableLength(lastTick - previous + int(ringOutSeconds * tempo / 60 * ticksPerQuarter)) "255 47 0"
+  ringOut = lastTick + int(ringOutSeconds * tempo / 60 * ticksPerQuarter) - previous
+  return track variableLength(ringOut > 0 ? ringOut : 0) "255 47 0"
 }
 
 function writeChunk(file, type, content,    bytes, count, i) {

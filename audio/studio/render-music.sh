@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: render-music.sh SCORE SOUNDFONT LIMITER MP3
+# Usage: render-music.sh SCORE BANKS LIMITER MP3
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: render-sound.sh RECIPE SOUNDFONT LIMITER MP3
+# Usage: render-sound.sh RECIPE BANKS LIMITER MP3
 # A recipe calls the functions below. Each layer starts AT seconds in and peaks at LEVEL dB within the mix.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/common.sh"
 
-readonly soundfont=$2 limiter=$3
+readonly banks=$2 limiter=$3
 targetPunch=-13
 reverb=()
 layers=()
@@ -45,7 +45,7 @@ whoosh() {
 notes() {
   printf '%s\n' "tempo $(calculate "240 / $3")" "meter 4/4" "key C" "form A" "part solo $4 0 127 0" \
     "section A" "chords C" "solo $5" >"$work/notes.score"
-  perform "$work/notes.score" "$soundfont" "$work/source.wav" >/dev/null
+  perform "$work/notes.score" "$banks" "$work/source.wav" >/dev/null
   addLayer "$1" "$2" channels 1 gain -n -6 silence 1 1s -46d fade t 0.001 "$(calculate "$3 + 0.7")" 0.7
 }
 

@@ -2,7 +2,10 @@
 
 BEGIN {
   ticksPerQuarter = 480
+  # The banks after the first, as the studio loads them.
+  for (i = split(banks, bankNames); i > 0; i--) bankNumber[bankNames[i]] = 10 * i
   isPassageField["chords"] = isPassageField["key"] = isPassageField["dynamic"] = isPassageField["transpose"] = 1
+  isPassageField["phrase"] = isPassageField["ritardando"] = 1
   colour["plain"] = "0.65 0.35 0.9 0.7"
   scoreColour = "plain"
 }
@@ -21,6 +24,7 @@ function afterFirstWord(    text) {
 
 function addPart(name, instrument, octave, volume, pan) {
   if (!(instrument in programOf)) fail("unknown instrument " instrument)
+  if (bankOf[instrument] != "" && !(bankOf[instrument] in bankNumber)) fail("no bank " bankOf[instrument] " for " instrument)
   parts[++partCount] = name
   isPassageField[name] = 1
   partInstrument[name] = instrument
@@ -45,14 +49,21 @@ function beginSection(name, model,    field) {
   if (model != "" && !(model in isSection)) fail("unknown section " model)
   section = name
   isSection[name] = 1
-  for (field in isPassageField) passage[name, field] = passage[model, field]
+  for (field in isPassageField) {
+    passage[name, field] = passage[model, field]
+    passageOctave[name, field] = passageOctave[model, field]
+  }
 }
 
-# A field's first line in a section replaces what the section inherited; further lines continue it.
+# A field's first line in a section replaces what the section inherited; further lines continue it. `= lead -1`
+# doubles the lead an octave lower.
 function addToPassage(field, text) {
+  passageOctave[section, field] = 0
   if ($2 == "=") {
     if (passage[section, $3] == "") fail($3 " has nothing for " field " to double")
+    if ($4 !~ /^(-?[0-9])?$/) fail("a doubling is shifted by a number of octaves")
     text = passage[section, $3]
+    passageOctave[section, field] = $4 + 0
   }
   if ((section, field) in written) text = passage[section, field] " | " text
   written[section, field] = 1
@@ -65,12 +76,15 @@ function addToPassage(field, text) {
   sub(/.*\//, "", scoreName)
 }
 /^ *(#|$)/ { next }
-$1 == "instrument" { programOf[$2] = $3; if ($4 == "kit") isKit[$2] = 1; next }
+$1 == "instrument" { programOf[$2] = $3; if ($4 == "kit") isKit[$2] = 1; bankOf[$2] = $NF ~ /^[0-9]+$|^kit$/ ? "" : $NF; next }
+$1 == "range" { lowestOf[$2] = $3; highestOf[$2] = $4; next }
+$1 == "keys" { for (i = 3; i <= NF; i++) { split($i, pair, "="); keyOf[$2, pair[1]] = pair[2] } hasKeys[$2] = 1; next }
 $1 == "drum" { drumKey[$2] = $3; drumVelocity[$2] = $4; next }
 $1 == "groove" { groove[$2] = afterFirstWord(); next }
 $1 == "tempo" { tempo = $2; next }
 $1 == "meter" { split($2, meter, "/"); barTicks = 4 * ticksPerQuarter * meter[1] / meter[2]; next }
 $1 == "swing" { swing = $2; next }
+$1 == "rubato" { if ($2 !~ /^[0-9]+$/) fail("a rubato is a per cent"); rubato = $2; next }
 $1 == "level" { if ($2 !~ /^-?[0-9.]+$/) fail("a level is a number of LU"); level = $2; next }
 $1 == "form" { readForm(afterFirstWord()); next }
 $1 == "colour" && NF > 2 { colour[$2] = afterFirstWord(); sub(/^[^ ]+ +/, "", colour[$2]); next }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Usage: check-rendered.sh music|sound ASSETS
+# Usage: check-rendered.sh music|sound ASSETS BANKS
 # Decodes every file of one kind that the game asks for, prints its measurements, and fails if any is out of bounds.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../../audio/studio/common.sh"
 
-readonly kind=$1 assets=$2 wav=$work/decoded.wav scores=$studio/../music
+readonly kind=$1 assets=$2 banks=$3 wav=$work/decoded.wav scores=$studio/../music
 readonly pieces=(top {1..9} bosu{1..8} togijo{,2,3} majo lose clear menu{,2,3} event eventMajo end)
 # Where players stay longest, a loop must last a while before it comes round again.
 readonly longStays=({1..9} menu{,2,3} togijo{,2,3} event)
@@ -49,7 +49,7 @@ checkPiece() {
   # The win's fanfare plays once, and the tune after it must last while the spoils are counted.
   [[ $1 != clear ]] || shortest=60
   [[ " ${longStays[*]} " != *" $1 "* ]] || shortest=90
-  read -r seconds loopSeconds level joins _ < <(readScore "$scores/$1.score" /dev/null)
+  read -r seconds loopSeconds level joins _ < <(readScore "$scores/$1.score" /dev/null "$banks")
   tag=$(loopTag "$assets/$kind/$1.mp3")
   # The file plays its first pass, then its loop's opening again with the last bar's ring over it, and goes back to
   # the end of that replay.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Usage: check-studio.sh SOUNDFONT LIMITER
+# Usage: check-studio.sh BANKS LIMITER
 # Renders the small scores and recipes beside this script, and fails if the studio plays them wrongly.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR
 source "$(dirname "$0")/../../audio/studio/common.sh"
 
 fixtures=$(dirname "$0")/studio
-readonly soundfont=$1 limiter=$2 fixtures
+readonly banks=$1 limiter=$2 fixtures
 failures=0
 
 fail() {
@@ -15,7 +15,7 @@ fail() {
 }
 
 render() {
-  "$studio/render-music.sh" "$fixtures/$1.score" "$soundfont" "$limiter" "$work/$2.mp3"
+  "$studio/render-music.sh" "$fixtures/$1.score" "$banks" "$limiter" "$work/$2.mp3"
 }
 
 # The same score always gives the same file, humanised timing and all.
@@ -63,8 +63,17 @@ rings=$(calculate "$(loudest "$(calculate "$restart + 0.4")" 0.1) - ($(loudest 0
 seam=$(seamDifference "$work/ringing.wav" "$loopStart")
 [[ $(calculate "$seam < 0.5") == 1 ]] || fail "the frames into the end and into the loop differ by $seam dB"
 
+# A melody written under what its instrument plays well stops the build and says so.
+printf '%s\n' "tempo 120" "meter 4/4" "key C" "form A" "part high piccolo 0 100 0" "section A" "chords C" "high G8" \
+  >"$work/low.score"
+if "$studio/render-music.sh" "$work/low.score" "$banks" "$limiter" "$work/low.mp3" 2>"$work/why.txt"; then
+  fail "a piccolo played G4"
+elif ! grep -q "67 is outside what a piccolo plays well" "$work/why.txt"; then
+  fail "the refusal does not say why: $(cat "$work/why.txt")"
+fi
+
 # A glide of a square wave sounds where it was written, not as a thump below 250 Hz.
-"$studio/render-sound.sh" "$fixtures/glide.sfx" "$soundfont" "$limiter" "$work/glide.mp3"
+"$studio/render-sound.sh" "$fixtures/glide.sfx" "$banks" "$limiter" "$work/glide.mp3"
 lame --quiet --decode "$work/glide.mp3" "$work/glide.wav"
 low=$(calculate "$(statistic "RMS lev dB" "$work/glide.wav" lowpass 250 lowpass 250) \
   - ($(statistic "RMS lev dB" "$work/glide.wav"))")

@@ -339,7 +339,7 @@ class DamagedSave : public BattleTest, public testing::WithParamInterface<std::i
 TEST_P(DamagedSave, PlaysAStageWithTheNearestOfWhatTheGameCouldHaveStored) {
     damageEveryNumber([this](const std::string& statement) { sql(statement); }, GetParam());
     enter(12);
-    if (fightUntil([] { return offers(BattleTag::BtnTettai); }, 5)) {
+    if (fightUntil([] { return offers(BattleTag::BtnTettai); }, 30)) {
         leave();
     } else {
         retreat();

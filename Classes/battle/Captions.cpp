@@ -148,10 +148,21 @@ bool NumberPopups::isClear(const engine::Rect& rest) const {
 }
 
 NamePlates::NamePlates(Canvas canvas, bool playerSide)
-    : canvas_(canvas), playerSide_(playerSide), plates_([canvas, playerSide](const std::string&) {
-          return makePlate(canvas, playerSide ? "pNameBack" : "eNameBack", hudLayer);
+    : canvas_(canvas), playerSide_(playerSide), plates_([this](const std::string&) {
+          return made_.emplace_back(makePlate(canvas_, playerSide_ ? "pNameBack" : "eNameBack", hudLayer));
       }) {
     plates_.prepare(5);
+}
+
+void NamePlates::setPaused(bool paused) {
+    if (!paused) {
+        for (ExSprite* plate : std::exchange(putAway_, {})) plate->setVisible(true);
+        return;
+    }
+    for (ExSprite* plate : made_) {
+        if (plate->isVisible()) putAway_.push_back(plate);
+        plate->setVisible(false);
+    }
 }
 
 void NamePlates::show(const std::string& words, PlateRow row) {

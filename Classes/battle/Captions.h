@@ -44,6 +44,8 @@ public:
 
     /// Takes the place of the plate that is in that row. Shows nothing while all plates are in use.
     void show(const std::string& words, PlateRow row);
+    /// Puts the plates that are out away while the pause menu is open, which would cover them by half, and back.
+    void setPaused(bool paused);
 
 private:
     /// Fades the row's plate away, if it has one.
@@ -51,6 +53,8 @@ private:
 
     Canvas canvas_;
     bool playerSide_;
+    std::vector<ExSprite*> made_;
+    std::vector<ExSprite*> putAway_;
     NodePool<ExSprite> plates_;
     std::map<PlateRow, ExSprite*> rows_;
 };

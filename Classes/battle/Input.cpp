@@ -61,7 +61,7 @@ std::optional<Vec2> MainScene::keyPoint(engine::Key key) const {
 void MainScene::onClick(BattleTag tag) {
     switch (tag) {
         case BattleTag::BtnStop: return showMenu();
-        case BattleTag::BtnResume: return pauseMenu.resumeGame();
+        case BattleTag::BtnResume: return resumeGame();
         case BattleTag::BtnTettai: return startExit();
         default: break;
     }
@@ -70,7 +70,14 @@ void MainScene::onClick(BattleTag tag) {
 }
 
 void MainScene::showMenu() {
-    if (!isDecided() && !tutorial.kaiwaOpen() && !pauseMenu.isOpen()) pauseMenu.pauseGame(btnResume, btnTettai);
+    if (isDecided() || tutorial.kaiwaOpen() || pauseMenu.isOpen()) return;
+    pauseMenu.pauseGame(btnResume, btnTettai);
+    for (NamePlates* plates : {&pNameBacks, &eNameBacks}) plates->setPaused(true);
+}
+
+void MainScene::resumeGame() {
+    pauseMenu.resumeGame();
+    for (NamePlates* plates : {&pNameBacks, &eNameBacks}) plates->setPaused(false);
 }
 
 void MainScene::playerAttack(WeaponButton& button) {

@@ -67,6 +67,7 @@ private:
     std::optional<engine::Vec2> keyPoint(engine::Key key) const;
     bool takesTap(const ButtonSprite& button) const;
     void onClick(BattleTag tag);
+    void resumeGame();
     void playerAttack(battle::WeaponButton& button);
     bool countUse(battle::WeaponButton& button);
     void celebrateWeaponLevel(const battle::WeaponButton& button);

@@ -144,8 +144,12 @@ TEST_F(Stages, ThePauseMenuHoldsAThrowInMidAir) {
 }
 
 TEST_F(Stages, ThePauseMenuStandsCentredOnItsPanel) {
+    // The plate that names it reaches far in from the left.
+    sql("UPDATE ITEM SET NAME = 'Spear of the Seven Winds of the Northern Hills' WHERE ID IN (SELECT BUKI1_ITEM_ID "
+        "FROM MON WHERE STAGE = 12)");
     enter(12);
-    wait(1);
+    ASSERT_TRUE(waitUntil([this] { return look().sprite("eNameBack.png").has_value(); }));
+    wait(0.4);
     tapButton(BattleTag::BtnStop);
     const Look paused = look();
     ASSERT_TRUE(paused.sprite("pauseBack.png"));
@@ -166,7 +170,7 @@ TEST_F(Stages, ThePauseMenuStandsCentredOnItsPanel) {
         const std::string& frame = sprite.frame;
         const bool panelRound = frame == "pWaku.png" || frame.starts_with("btn1") || frame.starts_with("btn2") ||
                                 frame == "btnStop.png" || frame == "load.png" || frame == "hune.png" ||
-                                frame == "gold.png" || frame == "juel.png";
+                                frame == "gold.png" || frame == "juel.png" || frame == "eNameBack.png";
         if (panelRound) {
             EXPECT_TRUE(panel.intersection(sprite.rect).empty()) << frame;
         }

@@ -228,6 +228,27 @@ TEST_F(Stages, ANewBuddyLeavesThePoolOnlyWhenItIsStored) {
     EXPECT_EQ(number("SELECT COUNT(*) FROM MOTIMONO WHERE ITEM_ID = 302"), 1);
 }
 
+TEST_F(Stages, TheFirstClearBonusStaysInItsFieldOnceItsGemsHaveFlown) {
+    enterLuckyStage();
+    ASSERT_TRUE(fightToTheEnd());
+    wait(2);
+    const Look result = look();
+    ASSERT_TRUE(result.sprite("clearShokai.png"));
+    const engine::Rect field = result.sprite("clearShokai.png")->rect;
+    EXPECT_EQ(std::ranges::count_if(result.sprites,
+                                    [&field](const Look::Sprite& sprite) {
+                                        return sprite.frame == "juel.png" &&
+                                               field.intersection(sprite.rect) == sprite.rect;
+                                    }),
+              3);
+    // The counter, which they have joined, shows what is stored.
+    const auto counter = std::ranges::find_if(result.texts, [](const Look::Text& text) {
+        return text.rect.y > 580 && text.rect.x > 653 && text.rect.x < 760;
+    });
+    ASSERT_NE(counter, result.texts.end());
+    EXPECT_EQ(counter->text, std::to_string(number("SELECT JUEL FROM INFO")));
+}
+
 TEST_F(Stages, MoreItemsThanThePanelHasLinesAreAllGranted) {
     sql("UPDATE MON SET BOSS = 1, ITEM_ID2 = 55, ITEM_ENCOUNT2 = 50 WHERE STAGE = 12");
     sql("UPDATE STAGE SET KYORI = 12");

@@ -47,16 +47,35 @@ void logUnplayable(const std::string& name) {
     log("cannot play %s: %s", name.c_str(), Mix_GetError());
 }
 
-/// The frame that the file's tag says a loop goes back to, if it says so.
-std::optional<std::size_t> loopStartOfFile(const std::string& name) {
-    const FileHandle file(SDL_RWFromFile(pathOf(name).c_str(), "rb"), SDL_RWclose);
-    std::vector<std::uint8_t> head(tagHeaderSize);
-    if (!file || SDL_RWread(file.get(), head.data(), 1, head.size()) != head.size()) return std::nullopt;
-    head.resize(tagSize(head));
-    if (head.size() <= tagHeaderSize) return std::nullopt;
-    const std::size_t rest = head.size() - tagHeaderSize;
-    if (SDL_RWread(file.get(), head.data() + tagHeaderSize, 1, rest) != rest) return std::nullopt;
-    return loopStartOf(head);
+/// The first bytes of a file, as many as it has up to `size`.
+std::vector<std::uint8_t> headOf(SDL_RWops& file, std::size_t size) {
+    std::vector<std::uint8_t> head(size);
+    head.resize(SDL_RWread(&file, head.data(), 1, head.size()));
+    return head;
+}
+
+bool isMp3(const std::string& path) {
+    const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    return file && Mp3Decoder::recognises(headOf(*file, tagHeaderSize));
+}
+
+/// What the beginning of a piece of music says, read once: whether it is an MP3 file, and the frame that its tag says a
+/// loop goes back to, if it says so.
+struct MusicHead {
+    bool mp3 = false;
+    std::optional<std::size_t> loopStart;
+};
+
+MusicHead musicHeadOf(const std::string& path) {
+    const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    if (!file) return {};
+    std::vector<std::uint8_t> head = headOf(*file, tagHeaderSize);
+    const MusicHead plain{.mp3 = Mp3Decoder::recognises(head)};
+    if (head.size() < tagHeaderSize || tagSize(head) <= tagHeaderSize) return plain;
+    const std::vector<std::uint8_t> rest = headOf(*file, tagSize(head) - tagHeaderSize);
+    head.insert(head.end(), rest.begin(), rest.end());
+    if (head.size() < tagSize(head)) return plain;
+    return {.mp3 = plain.mp3, .loopStart = loopStartOf(head)};
 }
 
 class MusicVoice final : public Voice {
@@ -108,13 +127,6 @@ private:
         if (!chunk_) logUnplayable(name_);
     }
 
-    static bool isMp3(const std::string& path) {
-        std::array<std::uint8_t, 3> head{};
-        const FileHandle file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
-        return file && SDL_RWread(file.get(), head.data(), 1, head.size()) == head.size() &&
-               Mp3Decoder::recognises(head);
-    }
-
     std::string name_;
     std::optional<std::vector<Frame>> mp3_;
     ChunkHandle chunk_{nullptr, Mix_FreeChunk};
@@ -151,9 +163,9 @@ private:
     std::size_t size_ = 0;
 };
 
-/// Music that loops from a tagged frame, decoded on a thread of its own, a piece at a time. Each piece can be played
-/// as soon as it is decoded, so the music is heard within a few milliseconds, and neither the device nor the game
-/// ever waits for the decoding.
+/// Music in an MP3 file, decoded on a thread of its own, a piece at a time. Each piece can be played as soon as it is
+/// decoded, so the music is heard within a few milliseconds, and neither the device nor the game ever waits for the
+/// decoding.
 class DecodingClip final : public EffectMixer::Clip {
 public:
     DecodingClip(std::string name, std::size_t loopStart)
@@ -222,7 +234,7 @@ private:
     std::thread worker_;  ///< Last, so that it starts once the rest is made.
 };
 
-/// SDL_mixer streams the music, and decodes the effects that are not MP3 files. Effects are mixed here, because its
+/// SDL_mixer streams the music and decodes the effects of other formats than MP3. Effects are mixed here, because its
 /// channels can neither seek nor tell their position.
 class DeviceAudio : public AudioBackend {
 public:
@@ -236,12 +248,14 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    /// SDL_mixer loops an MP3 only from its beginning. Music that loops from a later frame is decoded, away from the
-    /// main thread, and mixed here, which keeps the loop exact to the frame.
+    /// An MP3 piece is decoded away from the main thread and mixed here, which keeps a loop from a tagged frame
+    /// exact to the frame, and leaves the device's lock to the device: SDL_mixer's own music takes it from the main
+    /// thread to start and stop. It streams the other formats.
     std::unique_ptr<Voice> playMusic(const std::string& name, const Playback& playback) override {
-        if (const auto loopStart = loopStartOfFile(name))
-            return effects_.play(std::make_shared<DecodingClip>(name, *loopStart), playback);
-        if (MusicHandle music{Mix_LoadMUS(pathOf(name).c_str()), Mix_FreeMusic}) {
+        const std::string path = pathOf(name);
+        if (const MusicHead head = musicHeadOf(path); head.mp3)
+            return effects_.play(std::make_shared<DecodingClip>(name, head.loopStart.value_or(0)), playback);
+        if (MusicHandle music{Mix_LoadMUS(path.c_str()), Mix_FreeMusic}) {
             auto voice = std::make_unique<MusicVoice>(std::move(music));
             if (voice->start(playback)) return voice;
         }

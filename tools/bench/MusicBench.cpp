@@ -23,7 +23,8 @@ namespace {
 
 using namespace engine;
 
-constexpr int framesAfterEachStart = 30;
+/// About as long as a scene change takes, which is as soon as the game may change the music again.
+constexpr double windowMs = 500;
 constexpr std::size_t effectsEachStart = 24;
 constexpr int rounds = 2;
 
@@ -160,7 +161,8 @@ double startPiece(const std::string& piece, const std::vector<std::string>& effe
 
 Window playWindow(Director& director, double callMs) {
     Window window;
-    for (int frame = 0; frame < framesAfterEachStart; ++frame) {
+    const double end = wallMs() + windowMs;
+    for (int frame = 0; wallMs() < end; ++frame) {
         const FrameTimes times = timeFrame(director);
         window.step = std::max(window.step, times.step + (frame == 0 ? callMs : 0));
         window.frame = std::max(window.frame, times.total + (frame == 0 ? callMs : 0));
@@ -179,7 +181,7 @@ void measureMusicStarts() {
     auto device = openDeviceAudio();
     if (!device) throw std::runtime_error("no sound device");
     setAudioBackend(std::make_unique<ListenedDevice>(std::move(device), ear));
-    director.replaceScene(makeBattleScene());
+    director.replaceScene(make<Scene>());
     for (int frame = 0; frame < 60; ++frame) playFrame(director);
 
     const std::vector<std::string> pieces = assetsIn("music");

@@ -29,7 +29,7 @@ void measureEngine(engine::Ref<engine::Scene> (*makeScene)()) {
 
 constexpr char usage[] =
     "usage: vandrel-bench battle|tween                           the engine alone; TWEEN_COUNT sprites move in tween\n"
-    "       vandrel-bench music                                  the game's music started over the battle scene\n"
+    "       vandrel-bench music                                  how soon the music is heard, and at what cost\n"
     "       vandrel-bench prepare|play|simulate|scenes SAVE_DIR  the real game; see scripts/bench\n"
     "       vandrel-bench now                                    the time, to pass as START_MS\n";
 

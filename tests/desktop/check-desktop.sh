@@ -6,7 +6,7 @@
 set -euo pipefail
 game=$1
 skipped=77
-for tool in xvfb-run openbox xdotool xwininfo xmessage; do
+for tool in xvfb-run openbox xdotool xwininfo xmessage xprop; do
     command -v $tool >/dev/null || {
         echo "skipped: $tool is not installed"
         exit $skipped
@@ -85,6 +85,9 @@ size=$(place)
 [[ $size == 964x543+* ]] || fail "the window opened as $size"
 IFS=x+ read -r width height x y <<<"$size"
 ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) || fail "the window is not all on the screen: $size"
+
+# The window shows the game's own icon.
+xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon of the game's"
 
 # Escape closes the notice through its Close button, and then stands for nothing.
 xdotool key --window "$window" Escape

@@ -59,6 +59,7 @@ void Director::enterBackground() {
 
 void Director::enterForeground() {
     if (!std::exchange(inBackground_, false)) return;
+    redraw();
     if (application_) application_->willEnterForeground();
     settle();
 }
@@ -72,12 +73,17 @@ void Director::step(float seconds) {
     settle();
 }
 
-void Director::draw() {
+bool Director::draw() {
     Renderer& target = renderer();
     drawList_.writeInto(target.lendVertexMemory());
     record();
-    target.draw(drawList_);
+    const bool drawing = target.needsRedraw() || !lastFrame_.sameAs(drawList_);
+    if (drawing) {
+        lastFrame_.drawing(drawList_);
+        target.draw(drawList_);
+    }
     drawList_.clear();
+    return drawing;
 }
 
 Image Director::screenshot() {

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Caches.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/LastFrame.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -34,8 +35,11 @@ public:
 
     /// Advances everything by one frame. In the background no time passes.
     void step(float seconds);
-    /// Draws the current frame; the renderer's `present` shows it.
-    void draw();
+    /// Draws the current frame, which the renderer's `present` then shows, unless it would show exactly what the
+    /// window shows already. Says whether it drew.
+    bool draw();
+    /// Makes the next `draw` draw even a frame that is the same: the window has lost its picture.
+    void redraw() { lastFrame_.forget(); }
     /// The current frame at the design resolution.
     Image screenshot();
     bool hasEnded() const { return ended_; }
@@ -105,6 +109,7 @@ private:
     Scheduler scheduler_;
     Input input_;
     DrawList drawList_;
+    LastFrame lastFrame_;
 
     Ref<Scene> scene_;
     Ref<Scene> nextScene_;

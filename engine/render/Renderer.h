@@ -49,6 +49,9 @@ public:
     /// Draws the next frame of the view, which `present` then shows.
     virtual void draw(const DrawList& list) = 0;
     virtual void present() = 0;
+    /// Whether the window may not be showing the last frame drawn, so that the next must be drawn even if it is the
+    /// same: its size has changed, or the device lost that frame's vertices. Also while the renderer is warming up.
+    virtual bool needsRedraw() const = 0;
 
     /// Draws off screen, a pixel to a point, over nothing.
     virtual Image drawToImage(const DrawList& list, int width, int height) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -28,6 +29,9 @@ public:
 
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
+    /// A number that no other texture of this run has, even one in the same place in memory.
+    std::uint64_t serial() const { return serial_; }
+
     Filter filter() const { return filter_; }
     void setFilter(Filter filter) { filter_ = filter; }
 
@@ -38,8 +42,11 @@ public:
     /// Brings the renderer's copy up to date. Not while a list is being drawn: painting may draw another.
     void upload(Renderer& renderer);
     DeviceTexture* device() const { return device_.get(); }
+    /// Whether the renderer's copy lags behind the pixels, which the next upload brings.
+    bool stale() const { return stale_; }
 
 private:
+    std::uint64_t serial_;
     int width_;
     int height_;
     Filter filter_ = Filter::Nearest;

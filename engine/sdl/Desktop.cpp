@@ -49,12 +49,11 @@ void handleWindowEvent(Director& director, const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: return director.enterForeground();
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: return noteWindowPlace(SDL_GetWindowFromID(event.windowID));
-        // The frame loop draws nothing in the background, but a window that is uncovered must be drawn again.
+        // A window that is uncovered must be drawn again, even with the same frame. In the background the frame loop
+        // draws nothing, so it is drawn here.
         case SDL_WINDOWEVENT_EXPOSED:
-            if (director.inBackground()) {
-                director.draw();
-                director.renderer().present();
-            }
+            director.redraw();
+            if (director.inBackground() && director.draw()) director.renderer().present();
             return;
         default: return;
     }
@@ -137,8 +136,7 @@ void runFrameLoop(Director& director) {
         }
         const Clock::time_point now = Clock::now();
         director.step(std::min(Seconds(now - std::exchange(lastFrame, now)).count(), longestFrame));
-        director.draw();
-        renderer.present();
+        if (director.draw()) renderer.present();
         if (director.runningScene() != scene) lastFrame = Clock::now();  // Loading is not the new scene's time.
 
         due = std::max(due + interval, Clock::now() - interval);

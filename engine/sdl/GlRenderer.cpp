@@ -81,6 +81,7 @@ public:
         // Once unmapped the memory is the device's, and holds the vertices if they stayed in it.
         const bool inLentMemory = lent_.buffer && list.vertices().data() == lent_.memory;
         const bool intact = takeBackVertexMemory();
+        lostFrame_ = inLentMemory && !intact;
         VertexBuffer* filled = inLentMemory && intact ? lent_.buffer : nullptr;
         // Vertices that the device lost are not there to be copied either: the frame shows only its background.
         const DrawList lost;
@@ -89,6 +90,7 @@ public:
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(device_->window, &width, &height);
+        drawnSize_ = {width, height};
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         const Placing placing = fit(designSize_, width, height);
         warmUp(width, height, placing);
@@ -98,6 +100,12 @@ public:
     }
 
     void present() override { SDL_GL_SwapWindow(device_->window); }
+
+    bool needsRedraw() const override {
+        std::pair<int, int> size;
+        SDL_GL_GetDrawableSize(device_->window, &size.first, &size.second);
+        return lostFrame_ || size != drawnSize_ || !warmUps_.empty();
+    }
 
     Image drawToImage(const DrawList& list, int width, int height) override {
         upload(list);
@@ -307,6 +315,9 @@ private:
     int drawCalls_ = 0;
     std::vector<DrawList> warmUps_ = warmUpLists();
     bool firstFrame_ = true;
+    /// The pixels of the window when a frame was last drawn on it, and whether that frame lost its vertices.
+    std::pair<int, int> drawnSize_;
+    bool lostFrame_ = false;
 };
 
 }  // namespace

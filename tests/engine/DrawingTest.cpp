@@ -222,7 +222,8 @@ TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
     addLayers(4, {5, 40});
     director.draw();
     expectSameRgb();
-    director.draw();
+    scene->getChildren().front()->setPositionY(1);
+    EXPECT_TRUE(director.draw());
     expectSameRgb();
     addLayers(12, {2, 10});
     director.draw();
@@ -239,6 +240,57 @@ TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
     }
     director.draw();
     expectSameRgb();
+}
+
+TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhenItsPictureChanges) {
+    const auto solid = [](Color color) { return make<Texture>(Image{1, 1, {color.r, color.g, color.b, 255}}); };
+    Sprite* sprite = add<Sprite>(SpriteFrame::whole(solid(red)));
+    sprite->setScale(10);
+    sprite->setPosition(10, 10);
+    Node* window = add();
+    window->setContentSize({20, 20});
+    window->setPosition(20, 0);
+    const auto layer = make<ColorLayer>(blue, 255, Size{30, 30});
+    window->addChild(layer);
+    // The renderer's own warming up draws the first frames whatever they show.
+    for (int frame = 0; frame < 60 && director.draw(); ++frame) {
+    }
+
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+    } changes[] = {
+        {"nothing", [] {}},
+        {"a move by a hundredth of a point", [&] { sprite->setPositionX(10.01f); }},
+        {"a turn", [&] { sprite->setRotation(1); }},
+        {"a colour", [&] { layer->setColor(green); }},
+        {"an opacity", [&] { layer->setOpacity(254); }},
+        {"another texture of the same size",
+         [&] {
+             const Ref<Texture> texture = solid(red);
+             texture->edit();  // Before its first draw, so that it keeps its pixels to be painted on.
+             sprite->setSpriteFrame(SpriteFrame::whole(texture));
+         }},
+        {"the texture's pixels", [&] { sprite->getTexture()->edit().rgba[1] = 255; }},
+        {"the texture's filter", [&] { sprite->getTexture()->setFilter(Filter::Linear); }},
+        {"a blend", [&] { sprite->setBlend(Blend::Additive); }},
+        {"a clip", [&] { window->setClipsChildren(true); }},
+        {"a node added",
+         [&] {
+             window->addChild(make<ColorLayer>(red, 255, Size{5, 5}));
+         }},
+        {"the order", [&] { layer->setLocalZOrder(1); }},
+        {"a node hidden", [&] { layer->setVisible(false); }},
+        {"the window's size", [] { SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 80, 80); }},
+        {"a window that lost its picture", [this] { director.redraw(); }},
+    };
+    for (const auto& [name, apply] : changes) {
+        apply();
+        EXPECT_EQ(director.draw(), name != changes[0].name) << name;
+        EXPECT_FALSE(director.draw()) << "after " << name;
+    }
+    // A frame that is not drawn leaves the last one in the window: the sprite, yellow now, added onto black.
+    EXPECT_EQ(at(windowPixels(80, 80), 20, 20), (Color{255, 255, 0}));
 }
 
 TEST(DrawList, VerticesStayInLentMemoryUntilTheyOutgrowItAndACopyHasItsOwn) {

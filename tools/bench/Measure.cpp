@@ -39,9 +39,9 @@ FrameTimes timeFrame(engine::Director& director) {
     director.step(frameSeconds);
     const double update = ms(CLOCK_THREAD_CPUTIME_ID) - thread;
     const double step = wallMs() - wall;
-    director.draw();
+    const bool drawn = director.draw();
     const double build = ms(CLOCK_THREAD_CPUTIME_ID) - thread;
-    director.renderer().present();
+    if (drawn) director.renderer().present();
     director.renderer().finish();
     return {update, build, ms(CLOCK_PROCESS_CPUTIME_ID) - process, wallMs() - wall, step};
 }

@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <malloc.h>
-
 #include "engine/audio/Audio.h"
+#include "engine/base/Memory.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -169,7 +168,7 @@ void Director::settle() {
     if (!changing) return;
     textures_.removeUnused();
     // The old scene's pictures and nodes leave much of the heap free, which the allocator would otherwise keep.
-    malloc_trim(0);
+    returnFreeMemory();
 }
 
 void Director::dismiss(Ref<Node> root) {

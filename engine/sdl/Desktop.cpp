@@ -70,11 +70,7 @@ bool isFullScreenToggle(const SDL_KeyboardEvent& key) {
     return key.keysym.sym == SDLK_F11 || (alt && (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER));
 }
 
-/// The window that events last came from. A key pressed just as the window changes can come without one, while SDL
-/// waits to be sure of the focus.
-Uint32 lastWindowId = 0;
-
-void toggleFullScreen(const SDL_KeyboardEvent& key) {
+void toggleFullScreen(const SDL_KeyboardEvent& key, Uint32 lastWindowId) {
     if (key.repeat) return;
     SDL_Window* window = SDL_GetWindowFromID(key.windowID != 0 ? key.windowID : lastWindowId);
     if (!window) return;
@@ -82,17 +78,18 @@ void toggleFullScreen(const SDL_KeyboardEvent& key) {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-void handleEvent(Director& director, const SDL_Event& event) {
-    static Vec2 pointer;
+void handleEvent(Director& director, WindowEvents& events, const SDL_Event& event) {
     const auto pointAt = [&](Uint32 window, int x, int y) {
         const Size design = director.view().designSize;
         const Vec2 point = designPointAt(SDL_GetWindowFromID(window), design, x, y);
-        return pointer = {point.x, design.height - point.y};
+        return events.pointer = {point.x, design.height - point.y};
     };
     Input& input = director.input();
     switch (event.type) {
         case SDL_QUIT: return director.end();
-        case SDL_WINDOWEVENT: lastWindowId = event.window.windowID; return handleWindowEvent(director, event.window);
+        case SDL_WINDOWEVENT:
+            events.lastWindowId = event.window.windowID;
+            return handleWindowEvent(director, event.window);
         case SDL_MOUSEMOTION: return input.touchMove(pointAt(event.motion.windowID, event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -102,9 +99,9 @@ void handleEvent(Director& director, const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.touchUp(pointAt(event.button.windowID, event.button.x, event.button.y));
             return;
-        case SDL_MOUSEWHEEL: return input.scroll(pointer, event.wheel.preciseY);
+        case SDL_MOUSEWHEEL: return input.scroll(events.pointer, event.wheel.preciseY);
         case SDL_KEYDOWN:
-            if (isFullScreenToggle(event.key)) return toggleFullScreen(event.key);
+            if (isFullScreenToggle(event.key)) return toggleFullScreen(event.key, events.lastWindowId);
             if (event.key.repeat && !repeats(keyOf(event.key.keysym.sym))) return;
             return input.keyDown(keyOf(event.key.keysym.sym));
         case SDL_KEYUP:
@@ -117,8 +114,8 @@ void handleEvent(Director& director, const SDL_Event& event) {
 
 }  // namespace
 
-void pumpEvents(Director& director) {
-    for (SDL_Event event; SDL_PollEvent(&event);) handleEvent(director, event);
+void pumpEvents(Director& director, WindowEvents& events) {
+    for (SDL_Event event; SDL_PollEvent(&event);) handleEvent(director, events, event);
 }
 
 void runFrameLoop(Director& director) {
@@ -126,9 +123,10 @@ void runFrameLoop(Director& director) {
     const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director.frameInterval()));
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
+    WindowEvents events;
     while (!director.hasEnded()) {
         const Scene* scene = director.runningScene();
-        pumpEvents(director);
+        pumpEvents(director, events);
         if (director.inBackground()) {
             SDL_WaitEventTimeout(nullptr, backgroundWakeMs);
             lastFrame = Clock::now();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Application.h"
@@ -22,8 +23,17 @@ std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view);
 
 class Director;
 
+/// What the window's events leave for the ones that follow. A frame loop keeps one.
+struct WindowEvents {
+    /// The window that events last came from. A key pressed just as the window changes can come without one, while
+    /// SDL waits to be sure of the focus.
+    std::uint32_t lastWindowId = 0;
+    /// Where the pointer last was, in points, for the wheel, whose events don't say.
+    Vec2 pointer;
+};
+
 /// Hands the window's pending events to the director.
-void pumpEvents(Director& director);
+void pumpEvents(Director& director, WindowEvents& events);
 
 /// Runs a launched application in its window until the window is closed, the process is interrupted or the
 /// application ends itself.

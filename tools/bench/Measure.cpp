@@ -35,7 +35,7 @@ FrameTimes timeFrame(engine::Director& director) {
     const double wall = wallMs();
     const double process = ms(CLOCK_PROCESS_CPUTIME_ID);
     const double thread = ms(CLOCK_THREAD_CPUTIME_ID);
-    engine::pumpEvents(director);
+    engine::pumpEvents(director, director.cache<engine::WindowEvents>());
     director.step(frameSeconds);
     const double update = ms(CLOCK_THREAD_CPUTIME_ID) - thread;
     const double step = wallMs() - wall;

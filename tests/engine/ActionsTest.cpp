@@ -156,12 +156,17 @@ TEST_F(Actions, ATweenMayTakeItsNodeOutOfTheTreeInItsStep) {
     Node* node = add<Witness>(gone);
     node->runAction(std::make_unique<Leave>(1, gone));
     node->runAction(moveBy(1, {0, 10}));
+    Node* bystander = add();
+    bystander->runAction(moveBy(2, {0, 10}));
     play(0.25f);
     EXPECT_FALSE(gone);
     EXPECT_NEAR(node->getPositionX(), 0.25, 0.02);
     play(0.5f);
     EXPECT_TRUE(gone);
     play(0.5f);
+    // The node's other tween went with it, and the jobs after it in the queue went on.
+    EXPECT_THAT(director.scheduler().pauseAllActions(), testing::ElementsAre(bystander));
+    EXPECT_NEAR(bystander->getPositionY(), 6.25, 0.1);
 }
 
 // A tween that a paused node kept from starting starts on the resume, and takes its whole time from there.

@@ -196,11 +196,33 @@ TEST_F(Drawing, QuadsDrawnInOneCallKeepTheirOrderBlendAndClip) {
     // z is drawn again in its order, and what it had added to the last tree's call is taken back.
     DrawList list;
     Sprite before(SpriteFrame::whole(reds));
+    Sprite after(SpriteFrame::whole(reds));
+    after.setPosition(35, 35);
     list.addTree(before, 40);
     list.addTree(*scene, 40);
-    ASSERT_EQ(list.batches().size(), 12);
-    EXPECT_EQ(list.batches().front().quads, 1);
-    EXPECT_EQ(list.vertices().size(), 4 * 15);
+    list.addTree(after, 40);
+    const std::vector<DrawList::Batch>& batches = list.batches();
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(batches.front().quads, 1);
+    std::size_t quads = 0;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        EXPECT_EQ(batches[i].firstQuad, quads) << "batch " << i;
+        quads += batches[i].quads;
+        if (i == 0) continue;
+        const DrawList::Batch& last = batches[i - 1];
+        EXPECT_FALSE(batches[i].texture == last.texture && batches[i].blend == last.blend &&
+                     batches[i].clip == last.clip)
+            << "batch " << i << " could have joined the one before";
+    }
+    EXPECT_EQ(4 * quads, list.vertices().size());
+    // Nothing taken back is left behind: no quad is there twice.
+    std::vector<std::tuple<float, float, float, float>> corners;
+    for (std::size_t quad = 0; quad < quads; ++quad) {
+        const DrawList::Vertex* first = &list.vertices()[4 * quad];
+        corners.emplace_back(first[0].position.x, first[0].position.y, first[2].position.x, first[2].position.y);
+    }
+    std::ranges::sort(corners);
+    EXPECT_EQ(std::ranges::adjacent_find(corners), corners.end());
 }
 
 TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {

@@ -5,6 +5,7 @@
 #include "Classes/home/story/Story.h"
 #include "Classes/home/story/help/HelpOverlay.h"
 #include "Classes/home/story/script/Screenplay.h"
+#include "Classes/toolkit/BalloonPlacement.h"
 #include "engine/base/Log.h"
 #include "tests/home/StoryTest.h"
 #include "tests/support/Faces.h"
@@ -191,7 +192,8 @@ private:
         const std::optional<Look::Sprite> balloon = screen.sprite("hukidashiB.png");
         const std::optional<Look::Sprite> tail = screen.sprite("hukidashiB2.png");
         ASSERT_TRUE(balloon && tail) << line;
-        constexpr float tailRoom = 50;
+        // The story's balloons keep the usual clear strip at their foot, where only the tail is drawn.
+        const float tailRoom = BalloonShape{}.tailRoom;
         const engine::Rect body{balloon->rect.x, balloon->rect.y + tailRoom, balloon->rect.width,
                                 balloon->rect.height - tailRoom};
         const TailStrips strips = dialogue().pointer().tail;

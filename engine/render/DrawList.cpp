@@ -32,11 +32,7 @@ void DrawList::addTree(Node& root, float height) {
     const std::vector<Placement>& placements = order_.arrange(root, yDownwards);
     clip = -1;
     bool anyLayered = false;
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        // The walk may have pushed a node's own fields out of the cache again: ask for them a little ahead.
-        constexpr std::size_t lookAhead = 6;
-        if (i + lookAhead < placements.size()) prefetchForDrawing(placements[i + lookAhead].node);
-        const Placement& placement = placements[i];
+    for (const Placement& placement : placements) {
         anyLayered |= placement.globalZ != 0;
         draw(*placement.node, placement.transform, placement.clip);
     }

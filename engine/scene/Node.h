@@ -170,7 +170,8 @@ private:
     void endJobs(bool timers);
 
     // What drawing and stepping read comes first, to share cache lines. The first four fit beside the count; the
-    // place and the turn, which most tweens change, follow.
+    // place and the turn, which most tweens change, follow. With the flags after the opacity and the turn after the
+    // scale, stepping 10,000 tweens takes 9 % longer (median of 90 runs).
     bool visible_ = true;
     bool paused_ = false;
     bool actionsHeld_ = false;

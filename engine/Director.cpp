@@ -76,10 +76,12 @@ bool Director::draw() {
     Renderer& target = renderer();
     drawList_.writeInto(target.lendVertexMemory());
     record();
-    const bool drawing = target.needsRedraw() || !lastFrame_.sameAs(drawList_);
+    const PictureChange change =
+        target.needsRedraw() ? PictureChange{} : lastFrame_.changeFrom(drawList_, view_.designSize);
+    const bool drawing = change.extent != PictureChange::Extent::None;
     if (drawing) {
-        lastFrame_.drawing(drawList_);
-        target.draw(drawList_);
+        lastFrame_.drawing(drawList_, change);
+        target.draw(drawList_, change.parts);
     }
     drawList_.clear();
     return drawing;

@@ -7,13 +7,23 @@
 
 namespace engine {
 
-/// What the last frame drawn showed, so that a frame that would show exactly the same need not be drawn again.
+/// What a frame would change in the picture that the last frame drawn left.
+struct PictureChange {
+    enum class Extent : std::uint8_t { None, Part, Whole };
+    Extent extent = Extent::Whole;
+    /// For a change of part of the picture: rectangles that cover it, in points with y downwards.
+    std::vector<Rect> parts;
+};
+
+/// What the last frame drawn showed, so that a frame that would show exactly the same need not be drawn again, and
+/// one that changes only a small part of it need draw only that part.
 class LastFrame {
 public:
-    /// Whether drawing `list` would give the picture remembered, to the bit.
-    bool sameAs(const DrawList& list);
-    /// Remembers the list that is drawn next, while its vertices are still there to be read.
-    void drawing(const DrawList& list);
+    /// What drawing `list`, a picture of `size` points, would change in the picture remembered.
+    PictureChange changeFrom(const DrawList& list, Size size);
+    /// Remembers the list that is drawn next, while its vertices are still there to be read. `change` is what
+    /// `changeFrom` said of it; a whole change when it was not asked.
+    void drawing(const DrawList& list, const PictureChange& change);
     /// Until the next frame drawn, no list gives the picture remembered: the window may have lost it.
     void forget();
 
@@ -37,6 +47,8 @@ private:
     /// Whether the next frame drawn is remembered whatever `framesUnremembered_` says.
     bool rememberNext_ = true;
     int framesUnremembered_ = 0;
+    /// What the last `changeFrom` found changed, for parts that are then drawn.
+    std::vector<std::size_t> changedQuads_, changedBatches_;
 };
 
 }  // namespace engine

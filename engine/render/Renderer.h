@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/base/Geometry.h"
@@ -34,6 +35,8 @@ struct RendererReport {
     bool vsync = false;
     /// In the last picture drawn.
     int drawCalls = 0;
+    /// The window's pixels that the last picture drawn drew: fewer than all where it drew only what changed.
+    int drawnPixels = 0;
 };
 
 class Renderer {
@@ -46,8 +49,10 @@ public:
     /// Memory for the vertices of the next frame, which `draw` then hands to the device without copying them. It is
     /// lent until that `draw`. Empty when there is none to lend.
     virtual std::span<DrawList::Vertex> lendVertexMemory() = 0;
-    /// Draws the next frame of the view, which `present` then shows.
-    virtual void draw(const DrawList& list) = 0;
+    /// Draws the next frame of the view, which `present` then shows. Where `changed` holds rectangles, the frame
+    /// differs from the last one drawn only within them (points of the design area, y downwards), and the renderer
+    /// may draw and show only those parts; where it holds none, it may differ anywhere.
+    virtual void draw(const DrawList& list, std::span<const Rect> changed) = 0;
     virtual void present() = 0;
     /// Whether the window may not be showing the last frame drawn, so that the next must be drawn even if it is the
     /// same: its size has changed, or the device lost that frame's vertices. Also while the renderer is warming up.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/sdl/GlFunctions.h"
+#include "engine/sdl/PartialPresent.h"
 
 namespace engine::sdl {
 
@@ -25,6 +26,8 @@ struct Device {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Gl gl;
+    /// Empty where only whole frames can be shown.
+    PartShower showPart;
     int maxTextureSize = 0;
 };
 

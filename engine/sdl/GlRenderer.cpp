@@ -76,7 +76,7 @@ public:
         return {lent_.memory, buffer.bytes / sizeof(DrawList::Vertex)};
     }
 
-    void draw(const DrawList& list) override {
+    void draw(const DrawList& list, std::span<const Rect> changed) override {
         device_->use();
         // Once unmapped the memory is the device's, and holds the vertices if they stayed in it.
         const bool inLentMemory = lent_.buffer && list.vertices().data() == lent_.memory;
@@ -94,12 +94,34 @@ public:
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         const Placing placing = fit(designSize_, width, height);
         warmUp(width, height, placing);
-        paint(drawn, 255, width, height, placing, false, filled);
+        // Where the window can be shown part of a frame, a frame that changes only parts of the last is drawn over
+        // it, in those parts. Once a frame has been swapped out it is gone, and the next is drawn whole.
+        shownParts_.clear();
+        if (!changed.empty() && device_->showPart) {
+            if (keptFrame_) {
+                for (const Rect& part : changed) shownParts_.push_back(pixelsAround(part, placing, width, height));
+            } else {
+                shownParts_.push_back({0, 0, width, height});
+            }
+        }
+        const SDL_Rect window{0, 0, width, height};
+        const std::span<const SDL_Rect> parts = shownParts_.empty() ? std::span(&window, 1) : shownParts_;
+        paint(drawn, 255, placing, false, filled, parts);
+        keptFrame_ = true;
+        drawnPixels_ = 0;
+        for (const SDL_Rect& part : parts) drawnPixels_ += part.w * part.h;
         lent_ = {};
         largestFrame_ = std::max(largestFrame_, list.vertices().size_bytes());
     }
 
-    void present() override { SDL_GL_SwapWindow(device_->window); }
+    void present() override {
+        if (!shownParts_.empty()) {
+            for (const SDL_Rect& part : shownParts_) device_->showPart(part);
+        } else {
+            SDL_GL_SwapWindow(device_->window);
+            keptFrame_ = false;
+        }
+    }
 
     bool needsRedraw() const override {
         std::pair<int, int> size;
@@ -120,7 +142,8 @@ public:
         gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
         if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
             // Drawn upside down, so that the rows come back from the top.
-            paint(list, 0, width, height, {0, 0, width, height, 1}, true, nullptr);
+            const SDL_Rect all{0, 0, width, height};
+            paint(list, 0, {0, 0, width, height, 1}, true, nullptr, std::span(&all, 1));
             gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
         }
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -140,7 +163,7 @@ public:
 
     RendererReport report() const override {
         return {reinterpret_cast<const char*>(device_->gl.GetString(GL_RENDERER)), SDL_GL_GetSwapInterval() != 0,
-                drawCalls_};
+                drawCalls_, drawnPixels_};
     }
 
 private:
@@ -149,7 +172,8 @@ private:
     void warmUp(int width, int height, const Placing& placing) {
         if (std::exchange(firstFrame_, false) || warmUps_.empty()) return;
         upload(warmUps_.back());
-        paint(warmUps_.back(), 255, width, height, placing, false, nullptr);
+        const SDL_Rect window{0, 0, width, height};
+        paint(warmUps_.back(), 255, placing, false, nullptr, std::span(&window, 1));
         warmUps_.pop_back();
     }
 
@@ -160,23 +184,35 @@ private:
         device_->use();
     }
 
-    /// Draws the list on the framebuffer that is bound, of `width` x `height` pixels. Unless the vertices are in
-    /// `filled` already, they are copied into the next buffer.
-    void paint(const DrawList& list, std::uint8_t backgroundAlpha, int width, int height, const Placing& placing,
-               bool flipped, VertexBuffer* filled) {
+    /// Draws the list on the framebuffer that is bound, in each of the rectangles of its pixels `within`. Unless the
+    /// vertices are in `filled` already, they are copied into the next buffer.
+    void paint(const DrawList& list, std::uint8_t backgroundAlpha, const Placing& placing, bool flipped,
+               VertexBuffer* filled, std::span<const SDL_Rect> within) {
         const Gl& gl = device_->gl;
-        gl.Disable(GL_SCISSOR_TEST);
-        gl.Viewport(0, 0, width, height);
         gl.ClearColor(0, 0, 0, static_cast<float>(backgroundAlpha) / 255);
-        gl.Clear(GL_COLOR_BUFFER_BIT);
         gl.Viewport(placing.x, placing.y, placing.width, placing.height);
         const float across = 2 * placing.scale / static_cast<float>(placing.width);
         const float down = 2 * placing.scale / static_cast<float>(placing.height);
         gl.Uniform4f(placing_, across, flipped ? down : -down, -1, flipped ? -1 : 1);
-
-        const std::span<const DrawList::Vertex> vertices = list.vertices();
         drawCalls_ = static_cast<int>(list.batches().size());
-        if (vertices.empty()) return;
+        if (!list.vertices().empty()) bindVertices(list, filled);
+        gl.Enable(GL_SCISSOR_TEST);
+        for (const SDL_Rect& part : within) {
+            within_ = part;
+            gl.Scissor(part.x, part.y, part.w, part.h);
+            gl.Clear(GL_COLOR_BUFFER_BIT);
+            if (list.vertices().empty()) continue;
+            bound_ = 0;
+            blending_.reset();
+            clipping_.reset();
+            for (const DrawList::Batch& batch : list.batches()) paint(batch, placing, flipped);
+        }
+        gl.Disable(GL_SCISSOR_TEST);
+    }
+
+    void bindVertices(const DrawList& list, VertexBuffer* filled) {
+        const Gl& gl = device_->gl;
+        const std::span<const DrawList::Vertex> vertices = list.vertices();
         if (filled) {
             gl.BindBuffer(GL_ARRAY_BUFFER, filled->name);
         } else {
@@ -193,12 +229,6 @@ private:
         gl.VertexAttribPointer(Attribute::uv, 2, GL_FLOAT, GL_FALSE, stride,
                                reinterpret_cast<const void*>(offsetof(DrawList::Vertex, uv)));
         reserveIndices(vertices.size() / 4);
-
-        bound_ = 0;
-        blending_.reset();
-        clipping_.reset();
-        for (const DrawList::Batch& batch : list.batches()) paint(batch, placing, flipped);
-        gl.Disable(GL_SCISSOR_TEST);
     }
 
     void paint(const DrawList::Batch& batch, const Placing& placing, bool flipped) {
@@ -225,17 +255,32 @@ private:
             blending_ = blending;
         }
         if (clipping_ != batch.clip) {
+            // The part being drawn, or as much of it as the clip leaves.
+            SDL_Rect scissor = within_;
             if (batch.clip) {
                 const SDL_Rect clip = pixelsOf(*batch.clip, placing, flipped);
-                if (!clipping_ || !*clipping_) gl.Enable(GL_SCISSOR_TEST);
-                gl.Scissor(clip.x, clip.y, clip.w, clip.h);
-            } else {
-                gl.Disable(GL_SCISSOR_TEST);
+                if (!SDL_IntersectRect(&clip, &within_, &scissor)) scissor = {};
             }
+            gl.Scissor(scissor.x, scissor.y, scissor.w, scissor.h);
             clipping_ = batch.clip;
         }
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads), GL_UNSIGNED_INT,
                         reinterpret_cast<const void*>(6 * sizeof(GLuint) * batch.firstQuad));
+    }
+
+    /// The pixels that the points of `area` (y downwards) touch, and one more all round, within the window's.
+    static SDL_Rect pixelsAround(const Rect& area, const Placing& placing, int width, int height) {
+        // Held to the window before they become whole numbers, which they then cannot overflow.
+        const float scale = placing.scale;
+        const auto designTop = static_cast<float>(placing.y + placing.height);
+        const float left = std::max(static_cast<float>(placing.x) + std::floor(area.x * scale) - 1, 0.f);
+        const float right =
+            std::min(static_cast<float>(placing.x) + std::ceil(area.maxX() * scale) + 1, static_cast<float>(width));
+        const float top = std::min(designTop - std::floor(area.y * scale) + 1, static_cast<float>(height));
+        const float bottom = std::max(designTop - std::ceil(area.maxY() * scale) - 1, 0.f);
+        if (!(right > left && top > bottom)) return {0, 0, 0, 0};
+        return {static_cast<int>(left), static_cast<int>(bottom), static_cast<int>(right - left),
+                static_cast<int>(top - bottom)};
     }
 
     /// The pixels of a clip rectangle, which is rounded to whole points first. GL counts rows from the bottom.
@@ -312,12 +357,19 @@ private:
     GLuint bound_ = 0;
     std::optional<Blending> blending_;
     std::optional<std::optional<Rect>> clipping_;
+    /// The pixels that `paint` is drawing in.
+    SDL_Rect within_{};
     int drawCalls_ = 0;
+    int drawnPixels_ = 0;
     std::vector<DrawList> warmUps_ = warmUpLists();
     bool firstFrame_ = true;
     /// The pixels of the window when a frame was last drawn on it, and whether that frame lost its vertices.
     std::pair<int, int> drawnSize_;
     bool lostFrame_ = false;
+    /// The parts of the window that the frame drawn changes, where only they are to be shown; and whether the
+    /// frame to be drawn on still holds the last one drawn, which it does until it is swapped out.
+    std::vector<SDL_Rect> shownParts_;
+    bool keptFrame_ = false;
 };
 
 }  // namespace

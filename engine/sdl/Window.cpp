@@ -23,7 +23,8 @@ void requestSurface(const SurfaceAttributes& surface) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
-std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& title, Uint32 windowFlags, bool vsync) {
+std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& title, Uint32 windowFlags, bool vsync,
+                                       bool onScreen) {
     requestSurface(view.surface);
     auto device = std::make_shared<Device>();
     device->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -36,6 +37,12 @@ std::unique_ptr<Renderer> openRenderer(const View& view, const std::string& titl
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
     device->gl.GetIntegerv(GL_MAX_TEXTURE_SIZE, &device->maxTextureSize);
+    if (onScreen) {
+        device->showPart = sdl::partShowerFor(device->window);
+    } else {
+        // Off screen the frame is drawn on in place, never swapped: it stays, and there is nothing to show.
+        device->showPart = [](const SDL_Rect&) {};
+    }
     return makeGlRenderer(std::move(device), view.designSize);
 }
 
@@ -75,7 +82,7 @@ void showErrorBox(const std::string& title, const std::string& text) {
 std::unique_ptr<Renderer> makeWindowRenderer(const View& view, const std::string& title, bool vsync) {
     connectToDisplay(title);
     auto renderer =
-        openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN, vsync);
+        openRenderer(view, title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN, vsync, true);
     showNewWindow(SDL_GL_GetCurrentWindow(), view.designSize);
     return renderer;
 }
@@ -86,7 +93,7 @@ std::unique_ptr<Renderer> makeOffscreenRenderer(const View& view) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Cannot draw off screen: ") + SDL_GetError());
     }
-    return openRenderer(view, view.name, SDL_WINDOW_HIDDEN, false);
+    return openRenderer(view, view.name, SDL_WINDOW_HIDDEN, false, false);
 }
 
 }  // namespace engine

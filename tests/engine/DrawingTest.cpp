@@ -264,6 +264,69 @@ TEST_F(Drawing, TheWindowShowsWhatAScreenshotShows) {
     expectSameRgb();
 }
 
+TEST_F(Drawing, AFrameThatChangesASmallPartDrawsOnlyThatPartAndShowsWhatAWholeFrameWould) {
+    // Over a backdrop that covers half of the picture: the rest shows what the window is cleared to.
+    add<ColorLayer>(Color{10, 20, 30}, 255, Size{40, 20});
+    const auto texture = make<Texture>(quarters);
+    texture->edit();  // Before its first draw, so that it keeps its pixels to be painted on.
+    Sprite* sprite = add<Sprite>(SpriteFrame::whole(texture));
+    sprite->setScale(4);
+    sprite->setPosition(8, 8);
+    Node* window = add();
+    window->setContentSize({12, 12});
+    window->setPosition(22, 22);
+    window->setClipsChildren(true);
+    const auto inside = make<ColorLayer>(blue, 200, Size{8, 8});
+    window->addChild(inside);
+    inside->setPosition(8, 8);
+    auto* small = add<ColorLayer>(green, 160, Size{5, 5});
+    small->setPosition(30, 16);
+    Renderer& renderer = director.renderer();
+    const auto frame = [&] {
+        const bool drawn = director.draw();
+        renderer.present();
+        return drawn;
+    };
+    for (int i = 0; i < 60 && frame(); ++i) {
+    }
+    const auto expectShown = [this](const char* name) {
+        const Image window = windowPixels(40, 40);
+        const Image screenshot = director.screenshot();
+        EXPECT_EQ(std::ranges::mismatch(window.rgba, screenshot.rgba).in1 - window.rgba.begin(), window.rgba.size())
+            << name << ": the first byte that differs";
+    };
+
+    const struct {
+        const char* name;
+        std::function<void()> apply;
+        bool small;
+    } changes[] = {
+        {"a first change, drawn whole", [&] { small->setPositionX(31); }, false},
+        {"a move by a fraction of a point, out of the backdrop", [&] { small->setPosition(29.4f, 17.6f); }, true},
+        {"an opacity", [&] { small->setOpacity(40); }, true},
+        {"a move within a clip", [&] { inside->setPosition(6, 7); }, true},
+        {"a move partly out of the clip", [&] { inside->setPosition(9.5f, -3); }, true},
+        {"a turn", [&] { sprite->setRotation(30); }, true},
+        {"a texture's pixels", [&] { sprite->getTexture()->edit().rgba[0] = 0; }, true},
+        {"two changes far apart, each drawn alone",
+         [&] {
+             small->setPosition(31, 17);
+             sprite->setRotation(0);
+         },
+         true},
+        {"a move over most of the picture", [&] { sprite->setScale(18); }, false},
+        {"a change after a whole frame", [&] { small->setColor(red); }, false},
+        {"and the next", [&] { small->setOpacity(255); }, true},
+    };
+    for (const auto& [name, apply, drawnInPart] : changes) {
+        apply();
+        EXPECT_TRUE(frame()) << name;
+        expectShown(name);
+        EXPECT_EQ(renderer.report().drawnPixels < 40 * 40 / 4, drawnInPart) << name;
+        EXPECT_FALSE(frame()) << "after " << name;
+    }
+}
+
 TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhenItsPictureChanges) {
     const auto solid = [](Color color) { return make<Texture>(Image{1, 1, {color.r, color.g, color.b, 255}}); };
     Sprite* sprite = add<Sprite>(SpriteFrame::whole(solid(red)));

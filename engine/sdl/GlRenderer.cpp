@@ -93,7 +93,7 @@ public:
         drawnSize_ = {width, height};
         if (device_->gl.offscreen) device_->gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
         const Placing placing = fit(designSize_, width, height);
-        warmUp(width, height, placing);
+        warmUp(placing);
         // Where the window can be shown part of a frame, a frame that changes only parts of the last is drawn over
         // it, in those parts. Once a frame has been swapped out it is gone, and the next is drawn whole.
         shownParts_.clear();
@@ -104,12 +104,10 @@ public:
                 shownParts_.push_back({0, 0, width, height});
             }
         }
-        const SDL_Rect window{0, 0, width, height};
-        const std::span<const SDL_Rect> parts = shownParts_.empty() ? std::span(&window, 1) : shownParts_;
-        paint(drawn, 255, placing, false, filled, parts);
+        paint(drawn, 255, placing, false, filled, shownParts_);
         keptFrame_ = true;
-        drawnPixels_ = 0;
-        for (const SDL_Rect& part : parts) drawnPixels_ += part.w * part.h;
+        drawnPixels_ = shownParts_.empty() ? width * height : 0;
+        for (const SDL_Rect& part : shownParts_) drawnPixels_ += part.w * part.h;
         lent_ = {};
         largestFrame_ = std::max(largestFrame_, list.vertices().size_bytes());
     }
@@ -142,8 +140,7 @@ public:
         gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.name(), 0);
         if (gl.CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
             // Drawn upside down, so that the rows come back from the top.
-            const SDL_Rect all{0, 0, width, height};
-            paint(list, 0, {0, 0, width, height, 1}, true, nullptr, std::span(&all, 1));
+            paint(list, 0, {0, 0, width, height, 1}, true, nullptr, {});
             gl.ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
         }
         gl.BindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -169,11 +166,10 @@ public:
 private:
     /// Draws one of `warmUps_`, and lets it go, on the frame that is about to be cleared. Not in the first frame,
     /// which is slow enough. The quads are flat, and so would cover no pixel anyway.
-    void warmUp(int width, int height, const Placing& placing) {
+    void warmUp(const Placing& placing) {
         if (std::exchange(firstFrame_, false) || warmUps_.empty()) return;
         upload(warmUps_.back());
-        const SDL_Rect window{0, 0, width, height};
-        paint(warmUps_.back(), 255, placing, false, nullptr, std::span(&window, 1));
+        paint(warmUps_.back(), 255, placing, false, nullptr, {});
         warmUps_.pop_back();
     }
 
@@ -184,8 +180,8 @@ private:
         device_->use();
     }
 
-    /// Draws the list on the framebuffer that is bound, in each of the rectangles of its pixels `within`. Unless the
-    /// vertices are in `filled` already, they are copied into the next buffer.
+    /// Draws the list on the framebuffer that is bound: all of it, or each of the rectangles of its pixels `within`.
+    /// Unless the vertices are in `filled` already, they are copied into the next buffer.
     void paint(const DrawList& list, std::uint8_t backgroundAlpha, const Placing& placing, bool flipped,
                VertexBuffer* filled, std::span<const SDL_Rect> within) {
         const Gl& gl = device_->gl;
@@ -196,10 +192,10 @@ private:
         gl.Uniform4f(placing_, across, flipped ? down : -down, -1, flipped ? -1 : 1);
         drawCalls_ = static_cast<int>(list.batches().size());
         if (!list.vertices().empty()) bindVertices(list, filled);
-        gl.Enable(GL_SCISSOR_TEST);
-        for (const SDL_Rect& part : within) {
-            within_ = part;
-            gl.Scissor(part.x, part.y, part.w, part.h);
+        // Each part is drawn in a pass of its own; the whole frame in one that clips only where a batch does.
+        for (std::size_t pass = 0; pass < std::max<std::size_t>(within.size(), 1); ++pass) {
+            within_ = within.empty() ? std::nullopt : std::optional(within[pass]);
+            scissor(std::nullopt);
             gl.Clear(GL_COLOR_BUFFER_BIT);
             if (list.vertices().empty()) continue;
             bound_ = 0;
@@ -207,7 +203,8 @@ private:
             clipping_.reset();
             for (const DrawList::Batch& batch : list.batches()) paint(batch, placing, flipped);
         }
-        gl.Disable(GL_SCISSOR_TEST);
+        within_.reset();
+        scissor(std::nullopt);
     }
 
     void bindVertices(const DrawList& list, VertexBuffer* filled) {
@@ -255,17 +252,27 @@ private:
             blending_ = blending;
         }
         if (clipping_ != batch.clip) {
-            // The part being drawn, or as much of it as the clip leaves.
-            SDL_Rect scissor = within_;
-            if (batch.clip) {
-                const SDL_Rect clip = pixelsOf(*batch.clip, placing, flipped);
-                if (!SDL_IntersectRect(&clip, &within_, &scissor)) scissor = {};
-            }
-            gl.Scissor(scissor.x, scissor.y, scissor.w, scissor.h);
+            scissor(batch.clip ? std::optional(pixelsOf(*batch.clip, placing, flipped)) : std::nullopt);
             clipping_ = batch.clip;
         }
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quads), GL_UNSIGNED_INT,
                         reinterpret_cast<const void*>(6 * sizeof(GLuint) * batch.firstQuad));
+    }
+
+    /// Keeps what is drawn to the pixels of `clip`, if any, and of the part being drawn, if any.
+    void scissor(std::optional<SDL_Rect> clip) {
+        const Gl& gl = device_->gl;
+        if (within_) {
+            SDL_Rect both = *within_;
+            if (clip && !SDL_IntersectRect(&*clip, &*within_, &both)) both = {};
+            clip = both;
+        }
+        if (!clip) {
+            gl.Disable(GL_SCISSOR_TEST);
+            return;
+        }
+        gl.Enable(GL_SCISSOR_TEST);
+        gl.Scissor(clip->x, clip->y, clip->w, clip->h);
     }
 
     /// The pixels that the points of `area` (y downwards) touch, and one more all round, within the window's.
@@ -357,8 +364,8 @@ private:
     GLuint bound_ = 0;
     std::optional<Blending> blending_;
     std::optional<std::optional<Rect>> clipping_;
-    /// The pixels that `paint` is drawing in.
-    SDL_Rect within_{};
+    /// The part of the framebuffer that `paint` is drawing, where not all of it.
+    std::optional<SDL_Rect> within_;
     int drawCalls_ = 0;
     int drawnPixels_ = 0;
     std::vector<DrawList> warmUps_ = warmUpLists();

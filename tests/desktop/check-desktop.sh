@@ -5,30 +5,13 @@
 # the window back where it was.
 set -euo pipefail
 game=$1
-skipped=77
-for tool in xvfb-run openbox xdotool xwininfo xmessage xprop; do
-    command -v $tool >/dev/null || {
-        echo "skipped: $tool is not installed"
-        exit $skipped
-    }
-done
-if [[ -z ${CHECK_DESKTOP_DISPLAY:-} ]]; then
-    exec env CHECK_DESKTOP_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
-unset SDL_VIDEODRIVER
+# shellcheck source=tests/desktop/common.sh
+source "$(dirname "$0")/common.sh"
+on_own_display 1024x768x24 xvfb-run openbox xdotool xwininfo xmessage xprop -- "$@"
+make_work
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data VANDREL_DEBUG=1
-LSAN_OPTIONS=suppressions=$(dirname "$0")/window-leaks.supp
-export LSAN_OPTIONS
 save=$XDG_DATA_HOME/vandrel2
 openbox >/dev/null 2>&1 &
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # place: the window's size and where its inside begins, as WIDTHxHEIGHT+X+Y
 place() {

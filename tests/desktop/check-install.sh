@@ -3,15 +3,11 @@
 # Installs the game under a prefix of its own, as `cmake --install` does for a desktop, and starts it from there.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
+# shellcheck source=tests/desktop/common.sh
+source "$(dirname "$0")/common.sh"
+make_work
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
 prefix=$work/prefix
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "the install failed: $(cat "$work/install.log")"
 for file in bin/vandrel share/applications/vandrel2.desktop share/icons/hicolor/128x128/apps/vandrel2.png \

@@ -3,15 +3,11 @@
 # Starts the real executable in the ways that can go wrong, and once in the way that should go right.
 set -euo pipefail
 game=$1
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
+# shellcheck source=tests/desktop/common.sh
+source "$(dirname "$0")/common.sh"
+make_work
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
 save=$XDG_DATA_HOME/vandrel2
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # refuses WORDS COMMAND...: the command must fail, and say WORDS in the one line that it prints.
 refuses() {

@@ -4,29 +4,12 @@
 # in a box as well, and F11 and Alt+Enter switch between the window and full screen.
 set -euo pipefail
 game=$1
-skipped=77
-for tool in xvfb-run openbox xdotool xwininfo; do
-    command -v $tool >/dev/null || {
-        echo "skipped: $tool is not installed"
-        exit $skipped
-    }
-done
-if [[ -z ${CHECK_WINDOW_DISPLAY:-} ]]; then
-    exec env CHECK_WINDOW_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'jobs -p | xargs -r kill -KILL; rm -rf "$work"' EXIT
-unset SDL_VIDEODRIVER
+# shellcheck source=tests/desktop/common.sh
+source "$(dirname "$0")/common.sh"
+on_own_display 1280x1024x24 xvfb-run openbox xdotool xwininfo -- "$@"
+make_work
 export SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
-LSAN_OPTIONS=suppressions=$(dirname "$0")/window-leaks.supp
-export LSAN_OPTIONS
 openbox >/dev/null 2>&1 &
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # A refusal stays on the screen until the player closes it, and the game still fails.
 mkdir -p "$work/damaged/vandrel2.db"

@@ -34,12 +34,12 @@ placed() {
     [[ $(place) == $1 ]]
 }
 
-# start: starts the game and waits for its window.
+# start: starts the game and waits for its window to be shown.
 start() {
     : >"$work/log"
     "$game" 2>"$work/log" &
     game_pid=$!
-    window=$(timeout 30 xdotool search --sync --name '^Vandrel 2$' | head -1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Vandrel 2$' | head -1)
     [[ -n $window ]] || fail "no window appeared"
     sleep 2
 }
@@ -64,13 +64,17 @@ head -c 4096 /dev/urandom >"$save/vandrel2.db"
 start
 
 # The largest window of the game's shape that fits with a margin, whole on the screen.
+settles placed "964x543+*"
 size=$(place)
 [[ $size == 964x543+* ]] || fail "the window opened as $size"
 IFS=x+ read -r width height x y <<<"$size"
 ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) || fail "the window is not all on the screen: $size"
 
 # The window shows the game's own icon.
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)" || fail "the window has no icon of the game's"
+has_icon() {
+    xprop -id "$window" _NET_WM_ICON | grep -q "Icon (128 x 128)"
+}
+settles has_icon
 
 # Escape closes the notice through its Close button, and then stands for nothing.
 xdotool key --window "$window" Escape

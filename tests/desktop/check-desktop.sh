@@ -66,7 +66,6 @@ start
 # The largest window of the game's shape that fits with a margin, whole on the screen.
 settles placed "964x543+*"
 size=$(place)
-[[ $size == 964x543+* ]] || fail "the window opened as $size"
 IFS=x+ read -r width height x y <<<"$size"
 ((x >= 0 && y >= 0 && x + width <= 1024 && y + height <= 768)) || fail "the window is not all on the screen: $size"
 

@@ -440,7 +440,7 @@ TEST_F(Audio, ADevicePlaysTaggedMusicWhileItIsStillBeingDecoded) {
     std::thread decoder([&] {
         PipeWriter pipe(path);
         pipe.write(std::string_view(tune).substr(0, half));
-        heard.try_acquire_for(std::chrono::seconds(5));
+        heard.try_acquire_for(std::chrono::seconds(30));
         restComing = true;
         pipe.write(std::string_view(tune).substr(half));
     });

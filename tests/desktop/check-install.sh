@@ -14,7 +14,9 @@ for file in bin/vandrel share/applications/vandrel2.desktop share/icons/hicolor/
     share/vandrel2/assets/contents.txt; do
     [[ -s $prefix/$file ]] || fail "the install has no $file"
 done
-grep -q '^Exec=vandrel$' "$prefix/share/applications/vandrel2.desktop" || fail "the menu entry starts something else"
+# The menu entry names the installed game by its full path, quoted, since its folder need not be on the path.
+grep -qxF "Exec=\"$prefix/bin/vandrel\"" "$prefix/share/applications/vandrel2.desktop" ||
+    fail "the menu entry starts something else: $(grep Exec "$prefix/share/applications/vandrel2.desktop")"
 grep -q '^Icon=vandrel2$' "$prefix/share/applications/vandrel2.desktop" || fail "the menu entry has another icon"
 
 # The installed game finds its library and its assets from where it is, and plays.
